@@ -1,6 +1,7 @@
 #include "app/lang_setup.h"
 
 #include <QDir>
+#include <QLibraryInfo>
 
 #include "core/text/locale_abbreviation.h"
 
@@ -15,10 +16,13 @@ LangMgrConfig DefaultLangMgrConfig(const QString& executableFolder, std::shared_
         config.searchFolders << installed;
     }
     config.store = std::move(store);
-    const std::string locale = MessagesLocaleName(qEnvironmentVariable("LC_ALL").toStdString(),
-                                                  qEnvironmentVariable("LC_MESSAGES").toStdString(),
-                                                  qEnvironmentVariable("LANG").toStdString());
-    config.localeAbbreviation = QString::fromStdString(WindowsLanguageAbbreviation(locale));
+    const MessagesLocaleEnvironment environment{
+        qEnvironmentVariable("LANGUAGE").toStdString(), qEnvironmentVariable("LC_ALL").toStdString(),
+        qEnvironmentVariable("LC_MESSAGES").toStdString(), qEnvironmentVariable("LANG").toStdString()};
+    for (const std::string& abbreviation : WantedLanguageAbbreviations(environment)) {
+        config.localeAbbreviations << QString::fromStdString(abbreviation);
+    }
+    config.qtTranslationsFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     return config;
 }
 

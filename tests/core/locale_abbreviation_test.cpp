@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace quorvel {
 namespace {
@@ -42,6 +43,77 @@ TEST(MessagesLocaleName, FollowsPosixPrecedence)
     EXPECT_EQ(MessagesLocaleName("", "fr_FR", "en_US"), "fr_FR");
     EXPECT_EQ(MessagesLocaleName("", "", "en_US"), "en_US");
     EXPECT_EQ(MessagesLocaleName("", "", ""), "");
+}
+
+// Which language file the environment picks among the files present.
+struct ChoiceCase {
+    const char* name;
+    MessagesLocaleEnvironment environment;  // LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+    std::vector<std::string> available;
+    const char* expected;
+};
+
+class ChooseLanguageAbbreviationTest : public testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(ChooseLanguageAbbreviationTest, PicksTheFirstWantedFilePresent)
+{
+    const ChoiceCase& c = GetParam();
+    EXPECT_EQ(ChooseLanguageAbbreviation(WantedLanguageAbbreviations(c.environment), c.available),
+              c.expected);
+}
+
+const std::vector<std::string> kGermanAndEnglish{"DEU", "ENU"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChooseLanguageAbbreviationTest,
+    testing::Values(
+        // A territory without a file of its own takes the language's main file.
+        ChoiceCase{"AustrianGermanTakesGerman", {"", "", "", "de_AT.UTF-8"}, kGermanAndEnglish, "DEU"},
+        ChoiceCase{"SwissGermanTakesGerman", {"", "", "", "de_CH"}, kGermanAndEnglish, "DEU"},
+        ChoiceCase{"LuxembourgGermanTakesGerman", {"", "de_LU.UTF-8", "", ""}, kGermanAndEnglish, "DEU"},
+        ChoiceCase{"OwnTerritoryFileWins", {"", "", "", "de_AT.UTF-8"}, {"DEU", "DEA"}, "DEA"},
+        ChoiceCase{"MatchesExtensionsInAnyCase", {"", "", "", "fr_CA.UTF-8"}, {"fra"}, "fra"},
+        ChoiceCase{"BritishEnglishTakesEnglish", {"", "", "", "en_GB.UTF-8"}, kGermanAndEnglish, "ENU"},
+        ChoiceCase{"UnknownLanguageTakesNothing", {"", "", "", "eo.UTF-8"}, kGermanAndEnglish, ""},
+        ChoiceCase{"NoFileOfTheLanguageTakesNothing", {"", "", "", "fr_BE.UTF-8"}, kGermanAndEnglish, ""},
+        // LANGUAGE comes before the locale, entry by entry, each with its main language.
+        ChoiceCase{"LanguageListComesFirst", {"de_AT", "", "", "en_US.UTF-8"}, kGermanAndEnglish, "DEU"},
+        ChoiceCase{
+            "LanguageListInOrder", {"fr_CH:de:en", "", "", "en_US.UTF-8"}, {"ENU", "DEU", "FRA"}, "FRA"},
+        ChoiceCase{
+            "LanguageListSkipsMissingFiles", {"it:de", "", "", "en_US.UTF-8"}, kGermanAndEnglish, "DEU"},
+        ChoiceCase{"LocaleAfterTheLanguageList", {"it:es", "", "", "de_DE.UTF-8"}, kGermanAndEnglish, "DEU"},
+        ChoiceCase{"NeutralEntriesOfTheListSkipped",
+                   {"C:POSIX:de", "", "", "en_US.UTF-8"},
+                   kGermanAndEnglish,
+                   "DEU"},
+        ChoiceCase{"EmptyEntriesOfTheListSkipped", {"::de", "", "", "en_US.UTF-8"}, kGermanAndEnglish, "DEU"},
+        // As gettext does, the neutral locale leaves LANGUAGE unread.
+        ChoiceCase{"NeutralLocaleIgnoresLanguage", {"de", "C", "", "de_DE.UTF-8"}, kGermanAndEnglish, "ENU"},
+        ChoiceCase{"UnsetLocaleIgnoresLanguage", {"de", "", "", ""}, kGermanAndEnglish, "ENU"},
+        ChoiceCase{"LcAllBeforeLang", {"", "de_CH.UTF-8", "", "en_US.UTF-8"}, kGermanAndEnglish, "DEU"},
+        ChoiceCase{"NothingPresent", {"de", "", "", "de_DE.UTF-8"}, {}, ""}),
+    [](const testing::TestParamInfo<ChoiceCase>& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST(MainLanguageAbbreviation, IsTheLanguagesEntryWithoutTerritory)
+{
+    EXPECT_EQ(MainLanguageAbbreviation("DEA"), "DEU");
+    EXPECT_EQ(MainLanguageAbbreviation("des"), "DEU");
+    EXPECT_EQ(MainLanguageAbbreviation("FRC"), "FRA");
+    EXPECT_EQ(MainLanguageAbbreviation("ENG"), "ENU");
+    EXPECT_EQ(MainLanguageAbbreviation("CHT"), "CHS");
+    EXPECT_EQ(MainLanguageAbbreviation("XYZ"), "");
+}
+
+TEST(LocaleNameOfAbbreviation, GivesTheLanguageAndTerritory)
+{
+    EXPECT_EQ(LocaleNameOfAbbreviation("DEU"), "de");
+    EXPECT_EQ(LocaleNameOfAbbreviation("deu"), "de");
+    EXPECT_EQ(LocaleNameOfAbbreviation("DEA"), "de_AT");
+    EXPECT_EQ(LocaleNameOfAbbreviation("PTB"), "pt_BR");
+    EXPECT_EQ(LocaleNameOfAbbreviation("CHT"), "zh_TW");
+    EXPECT_EQ(LocaleNameOfAbbreviation("ENU"), "en");
+    EXPECT_EQ(LocaleNameOfAbbreviation("XYZ"), "");
 }
 
 }  // namespace

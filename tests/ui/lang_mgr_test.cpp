@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QSignalSpy>
 #include <QStringList>
 #include <memory>
@@ -75,7 +76,7 @@ TEST_F(LangMgrTest, EarlierFolderHidesAFileOfTheSameNameInALaterOne)
     installed.Write("Quorvel.deu", "[General]\r\nLanguage=Installed German\r\n");
     installed.Write("Quorvel.FRA", kFrench);
 
-    TLangMgr mgr(LangMgrConfig{{m_folder.Path(), installed.Path()}, m_folder.StoreFile(), QString()});
+    TLangMgr mgr(LangMgrConfig{{m_folder.Path(), installed.Path()}, m_folder.StoreFile(), {}});
 
     EXPECT_EQ(Names(mgr), (QStringList{"Deutsch", "Français"}));
     EXPECT_EQ(mgr.Items()[1].FileName, installed.File("Quorvel.FRA"));
@@ -126,6 +127,52 @@ INSTANTIATE_TEST_SUITE_P(Table, InitialLanguageTest,
                                          InitialCase{"UnknownLocaleGivesEnglish", nullptr, "ENU", -1},
                                          InitialCase{"NoLocaleGivesEnglish", nullptr, "", -1}),
                          testing_support::LangCaseName());
+
+TEST_F(LangMgrTest, LocaleTakesTheFirstWishWithAFile)
+{
+    m_folder.Write("Quorvel.DEU", kGerman);
+    m_folder.Write("Quorvel.FRA", kFrench);
+    LangMgrConfig config = m_folder.Config();
+    // What an Austrian locale asks for: Austrian German, else German.
+    config.localeAbbreviations = {QStringLiteral("DEA"), QStringLiteral("DEU"), QStringLiteral("FRA")};
+
+    TLangMgr mgr(config);
+
+    EXPECT_EQ(mgr.CurrentFile(), m_folder.File("Quorvel.DEU"));
+    EXPECT_EQ(mgr.LangFileStr(QStringLiteral("TTestForm"), QStringLiteral("Button1.Caption"), QString()),
+              QStringLiteral("Weiter"));
+}
+
+// Qt's standard texts (here the Cancel of its dialogs) follow the language file, from the Qt
+// translations installed with the system.
+TEST_F(LangMgrTest, QtStandardTextsFollowTheLanguageFile)
+{
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    m_folder.Write("Quorvel.DEU", kGerman);
+    m_folder.Write("Quorvel.FRA", kFrench);
+    m_folder.Write("Quorvel.XYZ", "[General]\r\nLanguage=Made up\r\n");
+    LangMgrConfig config = m_folder.Config(QStringLiteral("DEU"));
+    config.qtTranslationsFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    ASSERT_TRUE(QFile::exists(config.qtTranslationsFolder + QStringLiteral("/qtbase_de.qm")))
+        << "scripts/install-deps.sh installs Qt's translations (qt6-translations-l10n)";
+    ASSERT_EQ(cancel(), QStringLiteral("Cancel"));
+
+    {
+        TLangMgr mgr(config);
+        EXPECT_EQ(cancel(), QStringLiteral("Abbrechen"));
+        mgr.SelectLanguage(1);
+        EXPECT_EQ(cancel(), QStringLiteral("Annuler"));
+        mgr.SelectLanguage(2);  // a language Qt has no name for: Qt speaks English
+        EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
+        mgr.SelectLanguage(0);
+        EXPECT_EQ(cancel(), QStringLiteral("Abbrechen"));
+    }
+    EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
+
+    config.qtTranslationsFolder.clear();
+    TLangMgr untouched(config);
+    EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
+}
 
 TEST_F(LangMgrTest, SelectingStoresTheExtensionAndTellsWindowsInOrder)
 {

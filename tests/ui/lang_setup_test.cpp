@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QLibraryInfo>
 #include <optional>
 
 #include "platform/ini_lang_manager_store.h"
@@ -42,26 +43,41 @@ private:
 
 TEST(DefaultLangMgrConfig, TakesTheLocaleFromTheEnvironment)
 {
-    const ScopedVariables env{{"LC_ALL", QByteArray()},
+    const ScopedVariables env{{"LANGUAGE", std::nullopt},
+                              {"LC_ALL", QByteArray()},
                               {"LC_MESSAGES", QByteArray("fr_CA.UTF-8")},
                               {"LANG", QByteArray("de_DE.UTF-8")}};
     const auto store = std::make_shared<IniLangManagerStore>("/tmp/unused.ini");
 
     const LangMgrConfig config = DefaultLangMgrConfig(QStringLiteral("/opt/quorvel/bin"), store);
 
-    EXPECT_EQ(config.localeAbbreviation, QStringLiteral("FRC"));
+    EXPECT_EQ(config.localeAbbreviations, (QStringList{"FRC", "FRA"}));
     EXPECT_EQ(config.store, store);
     ASSERT_EQ(config.searchFolders.size(), 2);
     EXPECT_EQ(config.searchFolders[0], QStringLiteral("/opt/quorvel/bin"));
     EXPECT_TRUE(config.searchFolders[1].endsWith(QStringLiteral("/share/quorvel/lang")));
+    EXPECT_EQ(config.qtTranslationsFolder, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+TEST(DefaultLangMgrConfig, LanguageListComesBeforeTheLocale)
+{
+    const ScopedVariables env{{"LANGUAGE", QByteArray("de_AT:C:fr")},
+                              {"LC_ALL", std::nullopt},
+                              {"LC_MESSAGES", std::nullopt},
+                              {"LANG", QByteArray("en_GB.UTF-8")}};
+
+    EXPECT_EQ(DefaultLangMgrConfig(QStringLiteral("/x"), nullptr).localeAbbreviations,
+              (QStringList{"DEA", "DEU", "FRA", "ENG", "ENU"}));
 }
 
 TEST(DefaultLangMgrConfig, UnsetLocaleCountsAsUsEnglish)
 {
-    const ScopedVariables env{
-        {"LC_ALL", std::nullopt}, {"LC_MESSAGES", std::nullopt}, {"LANG", std::nullopt}};
+    const ScopedVariables env{{"LANGUAGE", QByteArray("de")},
+                              {"LC_ALL", std::nullopt},
+                              {"LC_MESSAGES", std::nullopt},
+                              {"LANG", std::nullopt}};
 
-    EXPECT_EQ(DefaultLangMgrConfig(QStringLiteral("/x"), nullptr).localeAbbreviation, QStringLiteral("ENU"));
+    EXPECT_EQ(DefaultLangMgrConfig(QStringLiteral("/x"), nullptr).localeAbbreviations, QStringList{"ENU"});
 }
 
 }  // namespace

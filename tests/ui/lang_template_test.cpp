@@ -154,7 +154,7 @@ TEST_F(LangTemplateTest, ShippedGermanFileTranslatesEveryKeyWithTheSameDirective
 
 TEST_F(LangTemplateTest, EveryWindowShowsTheShippedGermanTexts)
 {
-    TLangMgr german(LangMgrConfig{{SourcePath("lang")}, QString(), QStringLiteral("DEU")});
+    TLangMgr german(LangMgrConfig{{SourcePath("lang")}, QString(), {QStringLiteral("DEU")}});
     ASSERT_EQ(german.CurrentFile(), SourcePath("lang/Quorvel.DEU"));
     const auto file = LangFile::Open(german.CurrentFile());
     int checked = 0;

@@ -58,10 +58,11 @@ public:
     }
     void Remove(const QString& name) const { QFile::remove(File(name)); }
 
-    // The manager's configuration for this folder, its store kept in the folder too.
+    // The manager's configuration for this folder, its store kept in the folder too; `locale` is
+    // the one abbreviation the locale asks for, none when empty.
     LangMgrConfig Config(const QString& locale = QString()) const
     {
-        return LangMgrConfig{{Path()}, StoreFile(), locale};
+        return LangMgrConfig{{Path()}, StoreFile(), locale.isEmpty() ? QStringList() : QStringList{locale}};
     }
     QString StoreFile() const { return File(QStringLiteral("store/LangManager.ini")); }
 

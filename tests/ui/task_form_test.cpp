@@ -872,7 +872,7 @@ TEST_F(TaskEditorTest, TranslatedCaptionsHaveTheirBoldRoomWhenShown)
     // The editor is placed on the screen when it is shown; if ticked (bold) translated captions only
     // got their room at the settling timer, it would grow past the screen's edge afterwards.
     TLangMgr german(
-        LangMgrConfig{{QStringLiteral(QUORVEL_SOURCE_DIR "/lang")}, QString(), QStringLiteral("DEU")});
+        LangMgrConfig{{QStringLiteral(QUORVEL_SOURCE_DIR "/lang")}, QString(), {QStringLiteral("DEU")}});
     ASSERT_FALSE(german.CurrentFile().isEmpty());
     TaskEditorServices services{
         german, m_modal, m_platform.services, m_dir.path(), kFormat, [this] { return m_now; }, {}};

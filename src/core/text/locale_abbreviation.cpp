@@ -56,6 +56,43 @@ constexpr std::array kLocaleTable{
     LocaleEntry{"zh", "SG", "ZHI"}, LocaleEntry{"zh", "TW", "CHT"},
 };
 
+bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+const LocaleEntry* EntryOf(std::string_view abbreviation)
+{
+    const auto found = std::find_if(kLocaleTable.begin(), kLocaleTable.end(), [&](const LocaleEntry& entry) {
+        return EqualsIgnoringCase(entry.abbreviation, abbreviation);
+    });
+    return found == kLocaleTable.end() ? nullptr : &*found;
+}
+
+// "C", "POSIX" and their codeset variants ("C.UTF-8"): the locale of no language at all.
+bool IsNeutralLocale(std::string_view localeName)
+{
+    const std::string_view name = localeName.substr(0, localeName.find_first_of(".@"));
+    return name.empty() || name == "C" || name == "POSIX";
+}
+
+void AppendOnce(std::vector<std::string>& list, const std::string& abbreviation)
+{
+    if (!abbreviation.empty() && std::find(list.begin(), list.end(), abbreviation) == list.end()) {
+        list.push_back(abbreviation);
+    }
+}
+
+// The locale's own abbreviation, then its language's main one.
+void AppendLocale(std::vector<std::string>& list, std::string_view localeName)
+{
+    const std::string own = WindowsLanguageAbbreviation(localeName);
+    AppendOnce(list, own);
+    AppendOnce(list, MainLanguageAbbreviation(own));
+}
+
 std::string ToCase(std::string_view text, int (*convert)(int))
 {
     std::string result(text);
@@ -104,6 +141,71 @@ std::string WindowsLanguageAbbreviation(std::string_view localeName)
         }
     }
     return std::string(fallback);
+}
+
+std::string MainLanguageAbbreviation(std::string_view abbreviation)
+{
+    const LocaleEntry* entry = EntryOf(abbreviation);
+    if (entry == nullptr) {
+        return {};
+    }
+    for (const auto& candidate : kLocaleTable) {
+        if (candidate.language == entry->language && candidate.territory.empty()) {
+            return std::string(candidate.abbreviation);
+        }
+    }
+    return {};
+}
+
+std::string LocaleNameOfAbbreviation(std::string_view abbreviation)
+{
+    if (EqualsIgnoringCase(abbreviation, "SRL")) {
+        return "sr_Latn";
+    }
+    const LocaleEntry* entry = EntryOf(abbreviation);
+    if (entry == nullptr) {
+        return {};
+    }
+    std::string name(entry->language);
+    if (!entry->territory.empty()) {
+        name += '_';
+        name += entry->territory;
+    }
+    return name;
+}
+
+std::vector<std::string> WantedLanguageAbbreviations(const MessagesLocaleEnvironment& environment)
+{
+    const std::string messages =
+        MessagesLocaleName(environment.lcAll, environment.lcMessages, environment.lang);
+    std::vector<std::string> wanted;
+    // As gettext does: a program left in the neutral locale speaks English whatever LANGUAGE says.
+    if (!IsNeutralLocale(messages)) {
+        std::string_view rest = environment.language;
+        while (!rest.empty()) {
+            const auto colon = rest.find(':');
+            const std::string_view entry = rest.substr(0, colon);
+            rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+            if (!IsNeutralLocale(entry)) {
+                AppendLocale(wanted, entry);
+            }
+        }
+    }
+    AppendLocale(wanted, messages);
+    return wanted;
+}
+
+std::string ChooseLanguageAbbreviation(const std::vector<std::string>& wanted,
+                                       const std::vector<std::string>& available)
+{
+    for (const std::string& abbreviation : wanted) {
+        for (const std::string& present : available) {
+            if (EqualsIgnoringCase(abbreviation, present)) {
+                return present;
+            }
+        }
+    }
+    return {};
 }
 
 }  // namespace quorvel

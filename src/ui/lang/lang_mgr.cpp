@@ -5,10 +5,14 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
+#include "core/text/locale_abbreviation.h"
 #include "platform/ini_lang_manager_store.h"
 #include "ui/lang/lang_file.h"
 #include "ui/lang/lang_form.h"
+#include "ui/lang/qt_standard_texts.h"
 
 namespace {
 
@@ -69,7 +73,12 @@ std::shared_ptr<quorvel::LangManagerStore> StoreOf(const LangMgrConfig& config)
 TLangMgr::TLangMgr(LangMgrConfig config) : m_config(std::move(config)), m_store(StoreOf(m_config))
 {
     FindLanguageFiles();
+    m_localeExtension = LocaleExtension();
     ChooseInitialLanguage();
+    if (!m_config.qtTranslationsFolder.isEmpty()) {
+        m_qtTexts = std::make_unique<quorvel::QtStandardTexts>(m_config.qtTranslationsFolder);
+        m_qtTexts->Follow(CurrentFile());
+    }
 }
 
 TLangMgr::~TLangMgr()
@@ -119,10 +128,26 @@ QString TLangMgr::WantedExtension() const
     if (!stored.isEmpty()) {
         return stored;
     }
-    if (m_config.localeAbbreviation.isEmpty()) {
-        return {};
+    return m_localeExtension;
+}
+
+QString TLangMgr::LocaleExtension() const
+{
+    std::vector<std::string> wanted;
+    for (const QString& abbreviation : m_config.localeAbbreviations) {
+        wanted.push_back(abbreviation.toStdString());
     }
-    return u'.' + m_config.localeAbbreviation;
+    std::vector<std::string> available;
+    for (const auto& item : m_items) {
+        available.push_back(ExtensionOf(QFileInfo(item.FileName).fileName()).mid(1).toStdString());
+    }
+    const std::string chosen = quorvel::ChooseLanguageAbbreviation(wanted, available);
+    if (!chosen.empty()) {
+        return u'.' + QString::fromStdString(chosen);
+    }
+    // No file fits: the first wish still names the file LangFileStr looks for in the stored folder.
+    return wanted.empty() || wanted.front().empty() ? QString()
+                                                    : u'.' + QString::fromStdString(wanted.front());
 }
 
 int TLangMgr::IndexOfExtension(const QString& extension) const
@@ -157,6 +182,10 @@ void TLangMgr::SelectLanguage(int index)
             m_store->SetLanguageExtension(
                 ExtensionOf(QFileInfo(m_items[index].FileName).fileName()).toStdString());
         }
+    }
+    // Qt's texts first, so a window re-applying its texts finds Qt's parts in the new language.
+    if (m_qtTexts) {
+        m_qtTexts->Follow(CurrentFile());
     }
     // A window may go away while another one re-applies; only windows still registered are told.
     const QList<TLangForm*> windows = m_windowList;

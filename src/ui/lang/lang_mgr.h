@@ -10,13 +10,22 @@
 
 class TLangForm;
 
+namespace quorvel {
+class QtStandardTexts;
+}
+
 // Where the language manager looks and what it starts from. Built by the app.
 struct LangMgrConfig {
-    QStringList searchFolders;   // folders holding Quorvel.<ext> files, in order
-    QString storeFile;           // without `store`: the INI file keeping the choice; empty: none
-    QString localeAbbreviation;  // three-letter language name of the locale, e.g. "DEU"
+    QStringList searchFolders;  // folders holding Quorvel.<ext> files, in order
+    QString storeFile;          // without `store`: the INI file keeping the choice; empty: none
+    // Three-letter language names the locale asks for, most wanted first, e.g. {"DEA", "DEU"}:
+    // without a stored choice the first one with a file is taken.
+    QStringList localeAbbreviations;
     // Where the chosen extension and the program folder are kept (the platform's store).
     std::shared_ptr<quorvel::LangManagerStore> store = nullptr;
+    // Folder of Qt's own translations (qtbase_de.qm, ...): Qt's standard texts follow the current
+    // language file's language. Empty: Qt's texts are left alone.
+    QString qtTranslationsFolder = QString();
 };
 
 // The one language manager of the process: finds the language files, keeps the current choice and
@@ -54,6 +63,8 @@ private:
     void ChooseInitialLanguage();
     // The extension wanted at start: the stored choice, else the locale's.
     QString WantedExtension() const;
+    // The locale's extension among the files found, else its first wish; empty without a wish.
+    QString LocaleExtension() const;
     int IndexOfExtension(const QString& extension) const;
 
     LangMgrConfig m_config;
@@ -61,4 +72,6 @@ private:
     int m_itemIndex = -1;
     QList<TLangItem> m_items;
     QList<TLangForm*> m_windowList;
+    QString m_localeExtension;                            // fixed once the files are found
+    std::unique_ptr<quorvel::QtStandardTexts> m_qtTexts;  // null: Qt's texts are left alone
 };
