@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
+#include <algorithm>
 #include <memory>
 
 #include "support/ui_test_support.h"
+#include "ui/lang/lang_component_texts.h"
 #include "ui/main/logo_band.h"
 
 using namespace quorvel;
@@ -115,6 +119,31 @@ TEST_F(LogoBandTest, MissingTileStillPaintsTheEnds)
     const auto columns = Paint(100, noTile);
     EXPECT_EQ(columns[0].tag, kPictures);
     EXPECT_EQ(columns[99].tag, kAlgen);
+}
+
+// The tagline is text a language file translates (LogoTagline.Caption), drawn where the left
+// picture leaves room for it.
+TEST_F(LogoBandTest, TaglineIsATranslatableLabelThatMovesWithTheLeftPicture)
+{
+    LogoBand band(*m_pictures);
+    band.show();  // a hidden widget is told of its size only when shown
+    QLabel* tagline = band.findChild<QLabel*>(QStringLiteral("LogoTagline"));
+    ASSERT_NE(tagline, nullptr);
+    EXPECT_EQ(ReadLangProperty(*tagline, LangProperty::Caption), QStringLiteral("Tasks on time, unattended"));
+    EXPECT_TRUE(tagline->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    struct Case {
+        int width;
+        int left;   // the left picture starts at 0, or left of the band when it is narrow
+        int right;  // where the right picture begins
+    };
+    for (const Case c : {Case{300, 0, 280}, Case{40, -10, 20}}) {
+        band.resize(c.width, LogoBand::kHeight);
+        const int x = c.left + LogoBand::kTaglineOrigin.x();
+        EXPECT_EQ(tagline->x(), x) << c.width;
+        EXPECT_EQ(tagline->width(), std::max(0, c.right - x)) << c.width;
+        EXPECT_EQ(tagline->y() + QFontMetrics(tagline->font()).ascent(), LogoBand::kTaglineOrigin.y());
+    }
 }
 
 TEST_F(LogoBandTest, ShippedPicturesFitTheBand)
