@@ -150,6 +150,70 @@ TEST(ReminderCountdown, AnActionThatCouldNotRunLeavesTheWindowWaiting)
     EXPECT_TRUE(count.Immediately());
 }
 
+// The "Waiting >>" menu is open: the user is choosing a later time, so nothing may fire meanwhile.
+TEST(ReminderCountdown, TheWaitingMenuPausesTheCountUntilItClosesWithoutAChoice)
+{
+    ReminderCountdown count(5);
+    count.Tick();
+    EXPECT_TRUE(count.PauseForMenu());
+    EXPECT_FALSE(count.TimerArmed());
+    for (int tick = 0; tick < 10; ++tick) {
+        EXPECT_FALSE(count.Tick()) << "acted while the menu was open";
+    }
+    EXPECT_EQ(count.Remaining(), 4);
+    EXPECT_TRUE(count.ResumeAfterMenu());
+    EXPECT_TRUE(count.TimerArmed());
+    EXPECT_FALSE(count.ResumeAfterMenu()) << "resumed twice";
+    EXPECT_FALSE(count.Tick());
+    EXPECT_EQ(count.Remaining(), 3);
+
+    // A choice made in the menu stands when it closes.
+    using Choice = void (*)(ReminderCountdown&);
+    const Choice choices[] = {
+        [](ReminderCountdown& c) { c.WaitAlong(); },
+        [](ReminderCountdown& c) { c.BeginPostpone(); },
+        [](ReminderCountdown& c) { c.Close(); },
+    };
+    for (const Choice choose : choices) {
+        ReminderCountdown chosen(5);
+        ASSERT_TRUE(chosen.PauseForMenu());
+        choose(chosen);
+        EXPECT_FALSE(chosen.ResumeAfterMenu());
+        EXPECT_FALSE(chosen.TimerArmed());
+        EXPECT_FALSE(chosen.Tick());
+    }
+
+    // Nothing to pause while waiting.
+    ReminderCountdown waiting(0);
+    EXPECT_FALSE(waiting.PauseForMenu());
+    EXPECT_FALSE(waiting.ResumeAfterMenu());
+    EXPECT_FALSE(waiting.TimerArmed());
+}
+
+TEST(ReminderCountdown, TheTitleBarHidesACountingReminderAndClosesAWaitingOne)
+{
+    ReminderCountdown counting(5);
+    EXPECT_EQ(counting.TitleBarClose(), ReminderCountdown::TitleBarOutcome::Hide);
+    EXPECT_TRUE(counting.IsHidden());
+    EXPECT_TRUE(counting.CountsOutOfSight());
+    EXPECT_TRUE(counting.TimerArmed());
+    counting.ShowAgain();
+    EXPECT_FALSE(counting.CountsOutOfSight());
+
+    ReminderCountdown waiting(5);
+    waiting.WaitAlong();
+    EXPECT_EQ(waiting.TitleBarClose(), ReminderCountdown::TitleBarOutcome::Close);
+    EXPECT_TRUE(waiting.IsClosed());
+    EXPECT_FALSE(waiting.CountsOutOfSight());
+
+    // Its action could not run at zero: it waits for the user, who must see it.
+    ReminderCountdown failed(1);
+    failed.TitleBarClose();
+    ASSERT_TRUE(failed.Tick());
+    failed.ActionFinished(false);
+    EXPECT_FALSE(failed.IsHidden());
+}
+
 TEST(PlanReminderAction, CarriesOutTheAnnouncedAction)
 {
     ExecutorSettings settings;
