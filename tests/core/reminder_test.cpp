@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/executor/event_action.h"
+#include "core/executor/hidden_reminder_hint.h"
 #include "core/executor/reminder_countdown.h"
 #include "core/executor/reminder_texts.h"
 
@@ -212,6 +213,54 @@ TEST(ReminderCountdown, TheTitleBarHidesACountingReminderAndClosesAWaitingOne)
     ASSERT_TRUE(failed.Tick());
     failed.ActionFinished(false);
     EXPECT_FALSE(failed.IsHidden());
+}
+
+TEST(HiddenRemindersHint, NamesEachReminderCountingOutOfSightSoonestFirst)
+{
+    ReminderCountdown shutDown(30);
+    ReminderCountdown restart(20);
+    ReminderCountdown inSight(5);
+    ReminderCountdown cancelled(10);
+    for (ReminderCountdown* hidden : {&shutDown, &restart, &cancelled}) {
+        hidden->TitleBarClose();
+    }
+    cancelled.Close();
+    shutDown.Tick();
+    shutDown.PauseForMenu();  // still to come once the menu closes
+
+    const std::vector<ReminderHintSource> reminders{{shutDown, "Event: Shut Down"},
+                                                    {inSight, "Event: Lock Computer"},
+                                                    {restart, "Event: Restart"},
+                                                    {cancelled, "Event: Log Off"}};
+    EXPECT_EQ(HiddenRemindersHint(reminders, EnglishLookup()),
+              "Event: Restart in 20 secs.\nEvent: Shut Down in 29 secs.");
+    EXPECT_EQ(HiddenRemindersHint(std::span(reminders).subspan(1, 1), EnglishLookup()), "");
+
+    // Its language's pattern; one the formatter refuses falls back to the English one.
+    class Translated final : public LangLookup {
+    public:
+        explicit Translated(std::string pattern) : m_pattern(std::move(pattern)) {}
+        std::string Str(std::string_view key, std::string_view) const override
+        {
+            return key == "HiddenCount" ? m_pattern : "?";
+        }
+
+    private:
+        std::string m_pattern;
+    };
+    const std::vector<ReminderHintSource> one{{restart, "Ereignis: Neu starten"}};
+    EXPECT_EQ(HiddenRemindersHint(one, Translated("%s in %d Sek.")), "Ereignis: Neu starten in 20 Sek.");
+    EXPECT_EQ(HiddenRemindersHint(one, Translated("%d %s")), "Ereignis: Neu starten in 20 secs.");
+    EXPECT_EQ(HiddenRemindersHint(std::vector<ReminderHintSource>{{restart, "100% %d"}}, EnglishLookup()),
+              "100% %d in 20 secs.");
+}
+
+TEST(HiddenRemindersHint, GoesAheadOfTheScheduleHint)
+{
+    const std::string schedule = "Upcoming event:None\n\rLast event:None";
+    EXPECT_EQ(TrayHintWithReminders("", schedule), schedule);
+    EXPECT_EQ(TrayHintWithReminders("Event: Shut Down in 9 secs.", schedule),
+              "Event: Shut Down in 9 secs.\n" + schedule);
 }
 
 TEST(PlanReminderAction, CarriesOutTheAnnouncedAction)
