@@ -8,6 +8,7 @@
 #include "ui/executor/task_executor.h"
 #include "ui/main/main_form.h"
 #include "ui/message/message_form.h"
+#include "ui/tray/tray_icon.h"
 
 namespace quorvel {
 
@@ -57,6 +58,12 @@ void TaskExecution::Attach(TMainForm& mainForm)
         ExecutorContext{
             m_langMgr, m_modal, *m_actions, std::move(schedule), m_dataDir, m_format, m_clock, {}},
         *m_messageForm);
+    // A reminder hidden by its title bar still acts at zero: the tray tells when, and a click on
+    // it brings the reminder back.
+    QObject::connect(m_executor.get(), &TaskExecutor::RemindersHintChanged, &mainForm.Tray(),
+                     &TrayIcon::SetRemindersHint);
+    QObject::connect(&mainForm.Tray(), &TrayIcon::Clicked, m_executor.get(),
+                     &TaskExecutor::ShowHiddenReminders);
 }
 
 }  // namespace quorvel

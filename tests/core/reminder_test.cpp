@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/executor/event_action.h"
+#include "core/executor/hidden_reminder_hint.h"
 #include "core/executor/reminder_countdown.h"
 #include "core/executor/reminder_texts.h"
 
@@ -148,6 +149,118 @@ TEST(ReminderCountdown, AnActionThatCouldNotRunLeavesTheWindowWaiting)
     EXPECT_FALSE(count.ShowsNumber());
     EXPECT_FALSE(count.Tick());
     EXPECT_TRUE(count.Immediately());
+}
+
+// The "Waiting >>" menu is open: the user is choosing a later time, so nothing may fire meanwhile.
+TEST(ReminderCountdown, TheWaitingMenuPausesTheCountUntilItClosesWithoutAChoice)
+{
+    ReminderCountdown count(5);
+    count.Tick();
+    EXPECT_TRUE(count.PauseForMenu());
+    EXPECT_FALSE(count.TimerArmed());
+    for (int tick = 0; tick < 10; ++tick) {
+        EXPECT_FALSE(count.Tick()) << "acted while the menu was open";
+    }
+    EXPECT_EQ(count.Remaining(), 4);
+    EXPECT_TRUE(count.ResumeAfterMenu());
+    EXPECT_TRUE(count.TimerArmed());
+    EXPECT_FALSE(count.ResumeAfterMenu()) << "resumed twice";
+    EXPECT_FALSE(count.Tick());
+    EXPECT_EQ(count.Remaining(), 3);
+
+    // A choice made in the menu stands when it closes.
+    using Choice = void (*)(ReminderCountdown&);
+    const Choice choices[] = {
+        [](ReminderCountdown& c) { c.WaitAlong(); },
+        [](ReminderCountdown& c) { c.BeginPostpone(); },
+        [](ReminderCountdown& c) { c.Close(); },
+    };
+    for (const Choice choose : choices) {
+        ReminderCountdown chosen(5);
+        ASSERT_TRUE(chosen.PauseForMenu());
+        choose(chosen);
+        EXPECT_FALSE(chosen.ResumeAfterMenu());
+        EXPECT_FALSE(chosen.TimerArmed());
+        EXPECT_FALSE(chosen.Tick());
+    }
+
+    // Nothing to pause while waiting.
+    ReminderCountdown waiting(0);
+    EXPECT_FALSE(waiting.PauseForMenu());
+    EXPECT_FALSE(waiting.ResumeAfterMenu());
+    EXPECT_FALSE(waiting.TimerArmed());
+}
+
+TEST(ReminderCountdown, TheTitleBarHidesACountingReminderAndClosesAWaitingOne)
+{
+    ReminderCountdown counting(5);
+    EXPECT_EQ(counting.TitleBarClose(), ReminderCountdown::TitleBarOutcome::Hide);
+    EXPECT_TRUE(counting.IsHidden());
+    EXPECT_TRUE(counting.CountsOutOfSight());
+    EXPECT_TRUE(counting.TimerArmed());
+    counting.ShowAgain();
+    EXPECT_FALSE(counting.CountsOutOfSight());
+
+    ReminderCountdown waiting(5);
+    waiting.WaitAlong();
+    EXPECT_EQ(waiting.TitleBarClose(), ReminderCountdown::TitleBarOutcome::Close);
+    EXPECT_TRUE(waiting.IsClosed());
+    EXPECT_FALSE(waiting.CountsOutOfSight());
+
+    // Its action could not run at zero: it waits for the user, who must see it.
+    ReminderCountdown failed(1);
+    failed.TitleBarClose();
+    ASSERT_TRUE(failed.Tick());
+    failed.ActionFinished(false);
+    EXPECT_FALSE(failed.IsHidden());
+}
+
+TEST(HiddenRemindersHint, NamesEachReminderCountingOutOfSightSoonestFirst)
+{
+    ReminderCountdown shutDown(30);
+    ReminderCountdown restart(20);
+    ReminderCountdown inSight(5);
+    ReminderCountdown cancelled(10);
+    for (ReminderCountdown* hidden : {&shutDown, &restart, &cancelled}) {
+        hidden->TitleBarClose();
+    }
+    cancelled.Close();
+    shutDown.Tick();
+    shutDown.PauseForMenu();  // still to come once the menu closes
+
+    const std::vector<ReminderHintSource> reminders{{shutDown, "Event: Shut Down"},
+                                                    {inSight, "Event: Lock Computer"},
+                                                    {restart, "Event: Restart"},
+                                                    {cancelled, "Event: Log Off"}};
+    EXPECT_EQ(HiddenRemindersHint(reminders, EnglishLookup()),
+              "Event: Restart in 20 secs.\nEvent: Shut Down in 29 secs.");
+    EXPECT_EQ(HiddenRemindersHint(std::span(reminders).subspan(1, 1), EnglishLookup()), "");
+
+    // Its language's pattern; one the formatter refuses falls back to the English one.
+    class Translated final : public LangLookup {
+    public:
+        explicit Translated(std::string pattern) : m_pattern(std::move(pattern)) {}
+        std::string Str(std::string_view key, std::string_view) const override
+        {
+            return key == "HiddenCount" ? m_pattern : "?";
+        }
+
+    private:
+        std::string m_pattern;
+    };
+    const std::vector<ReminderHintSource> one{{restart, "Ereignis: Neu starten"}};
+    EXPECT_EQ(HiddenRemindersHint(one, Translated("%s in %d Sek.")), "Ereignis: Neu starten in 20 Sek.");
+    EXPECT_EQ(HiddenRemindersHint(one, Translated("%d %s")), "Ereignis: Neu starten in 20 secs.");
+    EXPECT_EQ(HiddenRemindersHint(std::vector<ReminderHintSource>{{restart, "100% %d"}}, EnglishLookup()),
+              "100% %d in 20 secs.");
+}
+
+TEST(HiddenRemindersHint, GoesAheadOfTheScheduleHint)
+{
+    const std::string schedule = "Upcoming event:None\n\rLast event:None";
+    EXPECT_EQ(TrayHintWithReminders("", schedule), schedule);
+    EXPECT_EQ(TrayHintWithReminders("Event: Shut Down in 9 secs.", schedule),
+              "Event: Shut Down in 9 secs.\n" + schedule);
 }
 
 TEST(PlanReminderAction, CarriesOutTheAnnouncedAction)

@@ -46,6 +46,16 @@ start_desktop() {
   eventually tray_host_ready || { echo "trayer did not start" >&2; exit 1; }
 }
 
+# Optional, after start_desktop: openbox as the window manager, for checks that need real frames
+# and a manager that hands the focus around. Its own default configuration, not the user's.
+start_window_manager() {
+  mkdir -p "$work/wm-config"
+  XDG_CONFIG_HOME=$work/wm-config openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  desktop_pids+=($!)
+  wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  eventually wm_ready || { echo "openbox did not start" >&2; exit 1; }
+}
+
 # A data folder that has offered the power-on test already and starts hidden in the tray.
 make_data() {
   mkdir -p "$1"

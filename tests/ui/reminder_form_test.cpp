@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
@@ -53,6 +54,14 @@ protected:
     {
         reminder->findChild<QPushButton*>(QString::fromLatin1(name))->click();
     }
+    // As a window manager that gives every new window the focus would.
+    static void Activate(TReminder* reminder)
+    {
+        reminder->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(reminder));
+    }
+    // A key as the user types it: to whatever has the keyboard focus in the window.
+    static void Type(TReminder* reminder, Qt::Key key) { QTest::keyClick(reminder->windowHandle(), key); }
     static void Choose(TReminder* reminder, std::string_view item)
     {
         QAction* action = reminder->WaitingMenu()->findChild<QAction*>(
@@ -177,6 +186,95 @@ TEST_F(ReminderTest, ShowsTheTaskAndTheEventWithItsTarget)
             EXPECT_EQ(Label(reminder, "param")->text(), c.parameter);
         }
     }
+}
+
+// A space typed into another program as a Shut down reminder comes up must not power off: even
+// where the window manager gives the new window the focus, no button has it and none is the
+// default. Only a deliberate Tab brings the keyboard to a button.
+TEST_F(ReminderTest, KeysTypedAsItComesUpDoNothingUntilTheUserTabsToAButton)
+{
+    TReminder* reminder = OpenShutDown(30);
+    Activate(reminder);
+    for (QPushButton* button : reminder->findChildren<QPushButton*>()) {
+        EXPECT_FALSE(button->hasFocus()) << button->objectName().toStdString();
+        EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
+    }
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Up, Qt::Key_Down}) {
+        Type(reminder, key);
+        ASSERT_FALSE(reminder->IsFinished())
+            << "key " << key << " acted: " << h.Requests().join(' ').toStdString();
+    }
+    EXPECT_TRUE(h.Requests().isEmpty());
+    EXPECT_TRUE(reminder->isVisible());
+
+    // A click on "Waiting >>" leaves the keyboard where it was.
+    reminder->findChild<QPushButton*>(QStringLiteral("Button3"))->click();
+    reminder->WaitingMenu()->hide();
+    QCoreApplication::processEvents();
+    Activate(reminder);
+    Type(reminder, Qt::Key_Space);
+    EXPECT_TRUE(h.Requests().isEmpty());
+    ASSERT_FALSE(reminder->IsFinished());
+
+    Type(reminder, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), reminder->findChild<QPushButton*>(QStringLiteral("Button1")));
+    Type(reminder, Qt::Key_Space);
+    EXPECT_EQ(h.Requests(), QStringList{"PowerOffSystemForced"});
+}
+
+// Escape may have been meant for another window: it cancels, it never leaves the count going on
+// out of sight.
+TEST_F(ReminderTest, EscapeCancels)
+{
+    h.WriteTasks({DailyAt("22:30:00", "Night shutdown")});
+    const std::string before = h.TaskFile();
+    TReminder* reminder = OpenShutDown(15);
+    Activate(reminder);
+    Type(reminder, Qt::Key_Escape);
+    EXPECT_TRUE(reminder->IsFinished());
+    EXPECT_FALSE(h.ticks.Timers().at(0)->active);
+    h.ticks.Tick(0, 20);
+    EXPECT_TRUE(h.Requests().isEmpty());
+    EXPECT_EQ(h.TaskFile(), before);
+}
+
+// The count waits while the user is choosing a later time in the "Waiting >>" menu.
+TEST_F(ReminderTest, TheWaitingMenuPausesTheCount)
+{
+    TReminder* reminder = OpenShutDown(5);
+    QMenu* menu = reminder->WaitingMenu();
+    h.ticks.Tick(0, 2);
+    menu->popup(reminder->mapToGlobal(QPoint(270, 180)));
+    h.ticks.Tick(0, 10);
+    EXPECT_TRUE(h.Requests().isEmpty()) << "acted while the menu was open";
+    EXPECT_EQ(Label(reminder, "lb2")->text(), "3");
+
+    // Closed without a choice: the count goes on from where it stood.
+    menu->hide();
+    QCoreApplication::processEvents();
+    h.ticks.Tick(0, 2);
+    EXPECT_EQ(Label(reminder, "lb2")->text(), "1");
+    EXPECT_TRUE(h.Requests().isEmpty());
+
+    // Closed by a choice (the menu closes before it reports the item): the choice stands.
+    menu->popup(reminder->mapToGlobal(QPoint(270, 180)));
+    menu->hide();
+    Choose(reminder, "wait5");
+    QCoreApplication::processEvents();
+    h.ticks.Tick(0, 5);
+    EXPECT_EQ(h.Requests(), QStringList{"[RebuildSchedule]"});
+    EXPECT_TRUE(reminder->IsFinished());
+}
+
+// Only the close button hides a reminder (and the tray then tells of it); where the window manager
+// offers minimising anyway, the reminder stays on the screen.
+TEST_F(ReminderTest, MinimisingLeavesItOnTheScreen)
+{
+    TReminder* reminder = OpenShutDown(30);
+    reminder->setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !reminder->isMinimized(); }, 2000));
+    EXPECT_TRUE(reminder->isVisible());
+    EXPECT_FALSE(reminder->Countdown().IsHidden());
 }
 
 // The title bar only takes the window out of sight; the action still happens at zero.

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "app/task_execution.h"
@@ -17,6 +18,7 @@
 #include "ui/message/message_form.h"
 #include "ui/modal/modal_host.h"
 #include "ui/reminder/reminder_form.h"
+#include "ui/tray/tray_icon.h"
 
 using namespace quorvel;
 
@@ -111,6 +113,33 @@ TEST_F(TaskExecutionTest, APostponedReminderSelectsItsNewTaskInTheList)
     ASSERT_NE(selected, nullptr);
     EXPECT_TRUE(selected->text().contains(QStringLiteral("23:30:00"))) << selected->text().toStdString();
     EXPECT_TRUE(selected->text().endsWith(QStringLiteral("Night - Delay for 1 hour")));
+    EXPECT_EQ(m_platform.Requests().count("PowerOffSystemForced"), 0);
+}
+
+// The tray icon tells of a reminder its title bar hid, and a click on the icon brings it back.
+TEST_F(TaskExecutionTest, TheTrayTellsOfAHiddenReminderAndAClickBringsItBack)
+{
+    TMainForm& form = Start({"22:30:00*Enabled*l1-EveryDay*********Shutdown*30********************Night"});
+    m_now = At(22, 30, 0, 20);
+    form.Timer1Timer();
+    const QList<TReminder*> reminders = m_execution->Executor()->OpenReminders();
+    ASSERT_EQ(reminders.size(), 1);
+    const QString scheduleHint = form.Tray().Hint();
+
+    reminders[0]->close();
+    const QString remindersHint = m_execution->Executor()->RemindersHint();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Event: Shut Down in \\d+ secs\\.$"))
+                    .match(remindersHint)
+                    .hasMatch())
+        << remindersHint.toStdString();
+    // Ahead of the schedule's own hint, which the tray cuts first.
+    EXPECT_TRUE(form.Tray().Hint().startsWith(remindersHint + QStringLiteral("\nUpcoming event:")))
+        << form.Tray().Hint().toStdString();
+
+    form.Tray().Activated(QSystemTrayIcon::Trigger);
+    EXPECT_TRUE(reminders[0]->isVisible());
+    EXPECT_EQ(form.Tray().Hint(), scheduleHint);
+    reminders[0]->Button2Click();
     EXPECT_EQ(m_platform.Requests().count("PowerOffSystemForced"), 0);
 }
 

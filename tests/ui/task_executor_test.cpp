@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -203,6 +204,40 @@ TEST_F(TaskExecutorTest, ACountdownOpensOneReminderPerActionAndShowsTheMessageAt
     EXPECT_EQ(h.Requests(), QStringList{"PowerOffSystemForced"});
     EXPECT_TRUE(m_executor.OpenReminders().isEmpty());
     EXPECT_EQ(h.build.taskLines.size(), 2u) << "the postponed action is a task of its own";
+}
+
+// A reminder hidden by its title bar still acts at zero: the tray hint tells what comes when, and
+// bringing it back (a click on the tray icon) shows it again.
+TEST_F(TaskExecutorTest, RemindersCountingOutOfSightAreNamedInTheHintAndComeBack)
+{
+    QSignalSpy hints(&m_executor, &TaskExecutor::RemindersHintChanged);
+    Fire({Task("12:00:00", {{ActionKind::LockComputer, {}}, {ActionKind::ShutDown, {}}}, "30")}, "12:00:00");
+    const QList<TReminder*> reminders = m_executor.OpenReminders();
+    ASSERT_EQ(reminders.size(), 2);
+    h.ticks.Tick(0, 3);
+    EXPECT_EQ(m_executor.RemindersHint(), "") << "both are in sight";
+
+    reminders[1]->close();
+    reminders[0]->close();
+    EXPECT_EQ(m_executor.RemindersHint(), "Event: Lock Computer in 27 secs.\nEvent: Shut Down in 30 secs.");
+    h.ticks.Tick(1);
+    EXPECT_EQ(m_executor.RemindersHint(), "Event: Lock Computer in 27 secs.\nEvent: Shut Down in 29 secs.");
+    ASSERT_FALSE(hints.isEmpty());
+    EXPECT_EQ(hints.last().at(0).toString(), m_executor.RemindersHint());
+
+    m_executor.ShowHiddenReminders();
+    for (TReminder* reminder : reminders) {
+        EXPECT_TRUE(reminder->isVisible());
+    }
+    EXPECT_EQ(m_executor.RemindersHint(), "");
+    EXPECT_EQ(hints.last().at(0).toString(), "");
+
+    // Hidden again, it leaves the hint once it has acted.
+    reminders[1]->close();
+    h.platform.log->ClearLines();
+    h.ticks.Tick(1, 29);
+    EXPECT_EQ(h.Requests(), QStringList{"PowerOffSystemForced"});
+    EXPECT_EQ(m_executor.RemindersHint(), "");
 }
 
 TEST_F(TaskExecutorTest, TwoMessagesStandNewestFirst)

@@ -57,4 +57,27 @@ TEST(TrayIcon, PressShowsThePressedImageUntilReleasedOrDoubleClicked)
     EXPECT_EQ(tray.ImageIndex(), 0);
 }
 
+TEST(TrayIcon, RemindersCountingOutOfSightGoAheadOfTheScheduleHintAndAClickTellsIt)
+{
+    quorvel::test::EnsureApplication();
+    TrayIcon tray(QIcon(QStringLiteral(":/quorvel/quorvel.png")),
+                  QIcon(QStringLiteral(":/quorvel/quorvel_pressed.png")));
+    QSignalSpy clicked(&tray, &TrayIcon::Clicked);
+    tray.SetHint("Upcoming event:None\n\rLast event:None");
+    tray.SetRemindersHint("Event: Shut Down in 15 secs.");
+    EXPECT_EQ(tray.Hint(), "Event: Shut Down in 15 secs.\nUpcoming event:None\nLast event:None");
+    tray.SetHint("Upcoming event: Waiting");  // a rebuild meanwhile keeps the reminder's line
+    EXPECT_EQ(tray.Hint(), "Event: Shut Down in 15 secs.\nUpcoming event: Waiting");
+    tray.SetRemindersHint("");
+    EXPECT_EQ(tray.Hint(), "Upcoming event: Waiting");
+
+    for (const auto press :
+         {QSystemTrayIcon::Context, QSystemTrayIcon::MiddleClick, QSystemTrayIcon::DoubleClick}) {
+        tray.Activated(press);
+    }
+    EXPECT_EQ(clicked.count(), 0);
+    tray.Activated(QSystemTrayIcon::Trigger);
+    EXPECT_EQ(clicked.count(), 1);
+}
+
 }  // namespace

@@ -41,6 +41,7 @@ void ReminderCountdown::ActionFinished(bool carriedOut)
         m_state = State::Closed;
     } else {
         StopAndWait();
+        m_hidden = false;  // a hidden window that waits would wait unseen for ever
     }
 }
 
@@ -63,6 +64,39 @@ bool ReminderCountdown::BeginPostpone()
     }
     m_state = State::Waiting;
     return true;
+}
+
+bool ReminderCountdown::PauseForMenu()
+{
+    if (m_state != State::Counting) {
+        return false;
+    }
+    m_state = State::Paused;
+    return true;
+}
+
+bool ReminderCountdown::ResumeAfterMenu()
+{
+    if (m_state != State::Paused) {
+        return false;  // a choice in the menu decided already
+    }
+    m_state = State::Counting;
+    return true;
+}
+
+ReminderCountdown::TitleBarOutcome ReminderCountdown::TitleBarClose()
+{
+    if (m_state == State::Counting || m_state == State::Paused) {
+        m_hidden = true;
+        return TitleBarOutcome::Hide;
+    }
+    m_state = State::Closed;
+    return TitleBarOutcome::Close;
+}
+
+bool ReminderCountdown::CountsOutOfSight() const
+{
+    return m_hidden && (m_state == State::Counting || m_state == State::Paused);
 }
 
 void ReminderCountdown::StopAndWait()

@@ -2,12 +2,12 @@
 
 namespace quorvel {
 
-// The life of one reminder window, without the window: counting (its timer armed), waiting for
-// the user, or closed for good. Hiding the window with its title bar is none of these: the count
-// goes on and acts at zero.
+// The life of one reminder window, without the window: counting (its timer armed), paused while
+// its "Waiting >>" menu is open, waiting for the user, or closed for good. Apart from that it may
+// be out of sight: hidden by its title bar, where the count goes on and acts at zero.
 class ReminderCountdown {
 public:
-    enum class State { Counting, Waiting, Closed };
+    enum class State { Counting, Paused, Waiting, Closed };
 
     // A count-down of 0 or less waits for the user from the start.
     explicit ReminderCountdown(int countdown);
@@ -29,7 +29,7 @@ public:
     bool Immediately();
 
     // After the action ran: closes; an action that could not be carried out (its macro file is
-    // unreadable) leaves the window waiting instead, so the user can try again or cancel.
+    // unreadable) leaves the window waiting instead, in sight, so the user can try again or cancel.
     void ActionFinished(bool carriedOut);
 
     // "Cancel", and a postponed reminder once its new task is stored.
@@ -41,6 +41,25 @@ public:
     // A delay item: stops the count before the new task is stored. True unless closed already.
     bool BeginPostpone();
 
+    // The "Waiting >>" menu opened: no action may fire while the user is choosing a later time.
+    // True when this stopped a running count.
+    bool PauseForMenu();
+    // The menu closed. True when the count goes on from where it stood: nothing was chosen.
+    bool ResumeAfterMenu();
+
+    // What the title bar's close button does.
+    enum class TitleBarOutcome {
+        Hide,   // the count goes on out of sight
+        Close,  // nothing counts: hidden, the window could never act again
+    };
+    TitleBarOutcome TitleBarClose();
+
+    // Whether the window is out of sight, and whether it is so while its count goes on.
+    bool IsHidden() const { return m_hidden; }
+    bool CountsOutOfSight() const;
+    // Brought back into sight (from the tray).
+    void ShowAgain() { m_hidden = false; }
+
 private:
     void StopAndWait();
 
@@ -48,6 +67,7 @@ private:
     int m_remaining;
     State m_state;
     bool m_showsNumber;
+    bool m_hidden = false;
 };
 
 }  // namespace quorvel

@@ -1,8 +1,10 @@
 #include "ui/executor/task_executor.h"
 
+#include "core/executor/hidden_reminder_hint.h"
 #include "core/executor/task_run_plan.h"
 #include "core/schedule/schedule_table.h"
 #include "ui/executor/action_runner.h"
+#include "ui/lang/lang_file_lookup.h"
 #include "ui/message/message_form.h"
 #include "ui/reminder/reminder_form.h"
 
@@ -88,6 +90,9 @@ void TaskExecutor::OpenReminder(const ReminderRequest& request)
     m_reminders.removeAll(nullptr);
     auto* reminder = new TReminder(request, m_context);
     m_reminders.append(reminder);
+    connect(reminder, &TReminder::CountChanged, this, &TaskExecutor::UpdateRemindersHint);
+    // Emitted before the window goes; the list below leaves finished ones out already.
+    connect(reminder, &TReminder::Finished, this, &TaskExecutor::UpdateRemindersHint);
     reminder->show();
 }
 
@@ -100,6 +105,27 @@ QList<TReminder*> TaskExecutor::OpenReminders() const
         }
     }
     return open;
+}
+
+void TaskExecutor::ShowHiddenReminders()
+{
+    for (TReminder* reminder : OpenReminders()) {
+        reminder->ShowAgain();
+    }
+}
+
+void TaskExecutor::UpdateRemindersHint()
+{
+    std::vector<ReminderHintSource> sources;
+    for (const TReminder* reminder : OpenReminders()) {
+        sources.push_back({reminder->Countdown(), reminder->EventLine()});
+    }
+    const QString hint = QString::fromStdString(
+        HiddenRemindersHint(sources, LangFileLookup(m_context.langMgr, QStringLiteral("TReminder"))));
+    if (hint != m_remindersHint) {
+        m_remindersHint = hint;
+        emit RemindersHintChanged(hint);
+    }
 }
 
 }  // namespace quorvel

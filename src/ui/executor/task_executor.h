@@ -39,13 +39,24 @@ public:
     // The reminder windows opened here that have not finished yet, oldest first.
     QList<TReminder*> OpenReminders() const;
 
+    // Brings back every reminder that its title bar hid while its count goes on.
+    void ShowHiddenReminders();
+    // What the tray hint says of reminders counting out of sight; empty while none does.
+    QString RemindersHint() const { return m_remindersHint; }
+
+signals:
+    // RemindersHint changed.
+    void RemindersHintChanged(const QString& hint);
+
 private:
     std::optional<ExecutorPlan> PlanRow(std::size_t row) const;
     void OpenReminder(const ReminderRequest& request);
+    void UpdateRemindersHint();
 
     ExecutorContext m_context;
     TMessageForm& m_messageForm;
     QList<QPointer<TReminder>> m_reminders;
+    QString m_remindersHint;
 };
 
 }  // namespace quorvel

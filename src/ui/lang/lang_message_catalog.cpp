@@ -78,6 +78,8 @@ constexpr LangMessage kFixedRows[] = {
     {"TReminder", "Title", "Task Title: "},
     {"TReminder", "Param", "Parameter:"},
     {"TReminder", "Wait", "Notice! The following scheduled task waiting for confirm!"},
+    // The tray hint while a reminder counts out of sight: its event line and the seconds left.
+    {"TReminder", "HiddenCount", "%s in %d secs."},
     {"TReminder", "Button1Caption", "OK"},
     {"TReminder", "Button2Caption", "Cancel"},
 

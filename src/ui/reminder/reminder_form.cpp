@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QScreen>
 
@@ -81,6 +82,11 @@ void TReminder::BuildWindow()
     setObjectName(QStringLiteral("Reminder"));
     setWindowTitle(QStringLiteral("Quorvel"));
     setFixedSize(kClientSize);
+    // Typing goes on where it was when the reminder comes up.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    // Should a window manager activate it anyway, the keys go to the window itself, where they do
+    // nothing, rather than to its first button.
+    setFocusPolicy(Qt::StrongFocus);
 
     m_lb1 = new QLabel(QStringLiteral("Notice! The following scheduled task will be fired in "), this);
     m_lb1->setObjectName(QStringLiteral("lb1"));
@@ -106,10 +112,12 @@ void TReminder::BuildWindow()
     m_button2->setObjectName(QStringLiteral("Button2"));
     int left = (kClientSize.width() - 3 * kButtonSize.width() - 2 * kButtonGap) / 2;
     for (QPushButton* button : {m_button1, m_button3, m_button2}) {
-        // The window comes up while the user may be typing elsewhere: an Enter meant for that
-        // must not shut the machine down at once.
+        // The window comes up while the user may be typing elsewhere: an Enter or a space meant
+        // for that must not shut the machine down at once. A click acts without taking the focus,
+        // so only Tab brings the keyboard to a button.
         button->setAutoDefault(false);
         button->setDefault(false);
+        button->setFocusPolicy(Qt::TabFocus);
         button->setGeometry(QRect(QPoint(left, kButtonTop), kButtonSize));
         left += kButtonSize.width() + kButtonGap;
     }
@@ -127,6 +135,11 @@ void TReminder::BuildWindow()
     QAction* waitAlong = m_popupMenu1->addAction(FromUtf8(kWaitAlongCaption));
     waitAlong->setObjectName(FromUtf8(kWaitAlongName));
     connect(waitAlong, &QAction::triggered, this, &TReminder::WaitalongClick);
+    // Nothing may fire while the user is choosing a later time. The menu reports closing before
+    // the chosen item, so the count resumes only once a choice would have been made.
+    connect(m_popupMenu1, &QMenu::aboutToShow, this, &TReminder::MenuOpened);
+    connect(m_popupMenu1, &QMenu::aboutToHide, this,
+            [this] { QMetaObject::invokeMethod(this, &TReminder::MenuClosed, Qt::QueuedConnection); });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), kClientSize);
@@ -141,6 +154,7 @@ void TReminder::FormCreate()
     const ReminderTexts texts = MakeReminderTexts(ForDisplay(m_request), Lookup());
     m_title->setText(FromUtf8(texts.titleLine));
     m_title->setToolTip(m_title->text());
+    m_eventLine = texts.eventLine;
     m_event->setText(FromUtf8(texts.eventLine));
     m_event->setToolTip(m_event->text());
     if (texts.parameterLine) {
@@ -150,8 +164,13 @@ void TReminder::FormCreate()
     }
     ShowNotice();
     if (m_count.TimerArmed()) {
-        m_timer1->Start([this] { Timer1Timer(); });
+        StartTimer();
     }
+}
+
+void TReminder::StartTimer()
+{
+    m_timer1->Start([this] { Timer1Timer(); });
 }
 
 void TReminder::ShowNotice()
@@ -178,6 +197,7 @@ void TReminder::Timer1Timer()
 {
     const bool reachedZero = m_count.Tick();
     ShowNotice();
+    emit CountChanged();
     if (reachedZero) {
         Button1Click();
     }
@@ -196,9 +216,14 @@ void TReminder::Button1Click()
     m_count.ActionFinished(action.carriedOut);
     if (m_count.IsClosed()) {
         Finish();
-    } else {
-        ShowNotice();  // the macro file could not be read: wait for the user
+        return;
     }
+    // The macro file could not be read: wait for the user, in sight.
+    ShowNotice();
+    if (!m_count.IsHidden() && isHidden()) {
+        show();
+    }
+    emit CountChanged();
 }
 
 void TReminder::Button2Click()
@@ -210,6 +235,20 @@ void TReminder::Button2Click()
 void TReminder::Button3Click()
 {
     m_popupMenu1->popup(QCursor::pos());
+}
+
+void TReminder::MenuOpened()
+{
+    if (m_count.PauseForMenu()) {
+        m_timer1->Stop();
+    }
+}
+
+void TReminder::MenuClosed()
+{
+    if (m_count.ResumeAfterMenu()) {
+        StartTimer();
+    }
 }
 
 void TReminder::WaitalongClick()
@@ -266,22 +305,53 @@ bool TReminder::StoreTask(std::vector<std::string> lines, const std::string& lin
     return false;
 }
 
+// The title bar's close button.
 void TReminder::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    reject();
-}
-
-void TReminder::reject()
-{
-    if (!m_count.TimerArmed()) {
-        // Hidden and not counting, it could never act again.
-        m_count.Close();
+    if (m_count.TitleBarClose() == ReminderCountdown::TitleBarOutcome::Close) {
         Finish();
         return;
     }
     // Only out of sight: the count goes on and the action still happens at zero.
     hide();
+    emit CountChanged();
+}
+
+// Escape. It may have been meant for another window, so it takes the direction that does nothing:
+// hiding would leave the action to come unseen.
+void TReminder::reject()
+{
+    Button2Click();
+}
+
+// Some window managers give every framed window a minimise button whatever the window asks for.
+// Minimised, a reminder would count on unseen, with nothing in the tray to tell of it: it stays.
+void TReminder::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); }, Qt::QueuedConnection);
+    }
+}
+
+void TReminder::showEvent(QShowEvent* event)
+{
+    // A button focused before would take the next key typed for another window.
+    setFocus(Qt::OtherFocusReason);
+    QDialog::showEvent(event);
+}
+
+void TReminder::ShowAgain()
+{
+    if (!m_count.CountsOutOfSight()) {
+        return;
+    }
+    m_count.ShowAgain();
+    show();
+    raise();
+    emit CountChanged();
 }
 
 void TReminder::Finish()

@@ -22,6 +22,9 @@ struct PostponeItem;
 // down and then carries the action out, unless the user does it at once, cancels it or moves it
 // to later as a new one-time task. Several may be open at once; each acts on its own. Closing it
 // by its title bar only hides it: the count goes on and the action still happens at zero.
+// It comes up while the user works elsewhere, so no key typed for another window may act here:
+// it does not take the focus, no button is the default, and a key reaches a button only after
+// the user has moved to it with Tab. Escape means Cancel.
 class TReminder final : public QDialog, public TLangForm {
     Q_OBJECT
 
@@ -41,25 +44,39 @@ public:
     void WaitalongClick();
     void PostponeClick(const PostponeItem& item);
 
+    // Back into sight after its title bar hid it (the tray icon was clicked); does nothing unless
+    // it is hidden that way.
+    void ShowAgain();
+    // The line the tray hint names it by.
+    const std::string& EventLine() const { return m_eventLine; }
+
 signals:
     // The action ran, was cancelled or moved on: the window is gone for good.
     void Finished();
+    // The count, or whether the window is in sight, changed: the tray hint may read differently.
+    void CountChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildWindow();
     void FormCreate();
     void Timer1Timer();
     void ShowNotice();
+    void MenuOpened();
+    void MenuClosed();
+    void StartTimer();
     bool StoreTask(std::vector<std::string> lines, const std::string& line);
     void Finish();
 
     ReminderRequest m_request;
     ExecutorContext m_context;
     ReminderCountdown m_count;
+    std::string m_eventLine;
     std::unique_ptr<CountdownTimer> m_timer1;
     QLabel* m_lb1 = nullptr;
     QLabel* m_lb2 = nullptr;

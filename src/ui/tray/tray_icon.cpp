@@ -2,6 +2,8 @@
 
 #include <QMenu>
 
+#include "core/executor/hidden_reminder_hint.h"
+
 namespace quorvel {
 
 namespace {
@@ -33,7 +35,20 @@ QString TrayIcon::ShownHint(const QString& hint)
 
 void TrayIcon::SetHint(const QString& hint)
 {
-    m_icon.setToolTip(ShownHint(hint));
+    m_scheduleHint = hint;
+    ShowHint();
+}
+
+void TrayIcon::SetRemindersHint(const QString& hint)
+{
+    m_remindersHint = hint;
+    ShowHint();
+}
+
+void TrayIcon::ShowHint()
+{
+    m_icon.setToolTip(ShownHint(QString::fromStdString(
+        TrayHintWithReminders(m_remindersHint.toStdString(), m_scheduleHint.toStdString()))));
 }
 
 void TrayIcon::SetImage(int index)
@@ -62,6 +77,8 @@ void TrayIcon::Activated(QSystemTrayIcon::ActivationReason reason)
             emit DefaultActionRequested();
             break;
         case QSystemTrayIcon::Trigger:
+            emit Clicked();
+            [[fallthrough]];
         case QSystemTrayIcon::Context:
         case QSystemTrayIcon::MiddleClick:
             SetImage(1);

@@ -24,7 +24,11 @@ public:
     void Hide() { m_icon.hide(); }
     bool IsVisible() const { return m_icon.isVisible(); }
 
+    // The schedule's hint, and the lines about reminders counting out of sight that go ahead of it
+    // (empty while none does).
     void SetHint(const QString& hint);
+    void SetRemindersHint(const QString& hint);
+    // The hint as shown.
     QString Hint() const { return m_icon.toolTip(); }
     const QIcon& Image(int index) const { return m_images[index]; }
     void SetImage(int index);
@@ -36,14 +40,21 @@ public:
     static QString ShownHint(const QString& hint);
 
     // What the notification area reports about the mouse on the icon: a press shows image 1 for a
-    // moment (the area reports no mouse leaving), a double click image 0 and the default action.
+    // moment (the area reports no mouse leaving), a double click image 0 and the default action;
+    // a left click also tells Clicked.
     void Activated(QSystemTrayIcon::ActivationReason reason);
 
 signals:
     // A left double click: the window should come back.
     void DefaultActionRequested();
+    // A left click: reminders hidden while they count come back.
+    void Clicked();
 
 private:
+    void ShowHint();
+
+    QString m_scheduleHint;
+    QString m_remindersHint;
     QIcon m_images[2];
     int m_imageIndex = 0;
     QSystemTrayIcon m_icon;
