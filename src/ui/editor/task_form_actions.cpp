@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
 
 #include "core/editor/action_rules.h"
 #include "core/editor/program_value.h"
@@ -170,8 +171,20 @@ void TTaskForm::Picked(ActionBox box, const QString& target)
     if (target.isEmpty()) {
         return;
     }
-    if (!m_rules->PickTarget(box, Utf8(target))) {
-        QApplication::beep();  // a name the task line cannot hold
+    QWidget* field = m_actions[std::size_t(box)].field;
+    if (m_rules->PickTarget(box, Utf8(target))) {
+        field->setToolTip(QString());
+    } else {
+        // A name the task line cannot hold: leaving out its "*" would name another file.
+        QApplication::beep();
+        const QString note = LangFmt(QStringLiteral("NameUnstorable"),
+                                     QStringLiteral("\"%s\" holds \"*\" or a line break, which a task cannot "
+                                                    "store. Choose a file whose name has neither."),
+                                     {target});
+        field->setToolTip(note);
+        if (field->isVisible()) {
+            QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), note, field);
+        }
     }
     ShowTargets();
 }
