@@ -4,12 +4,12 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
-#include <QToolTip>
 #include <algorithm>
 #include <utility>
 
 #include "core/time/time_sections.h"
 #include "platform/task_text_decoding.h"
+#include "ui/editor/field_note.h"
 
 namespace quorvel {
 namespace {
@@ -102,14 +102,11 @@ void LongTimeEdit::ShowRefused(bool refused)
             m_hint = toolTip();
         }
         m_refused = true;
-        setToolTip(note);
+        ShowFieldNote(*this, note);
         QPalette marked = QApplication::palette(this);
         marked.setColor(QPalette::Base, QColor(255, 224, 224));
         marked.setColor(QPalette::Text, QColor(160, 0, 0));
         setPalette(marked);
-        if (isVisible() && !note.isEmpty()) {
-            QToolTip::showText(mapToGlobal(QPoint(0, height())), note, this);
-        }
         return;
     }
     if (m_refused) {

@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
-#include <QToolTip>
 #include <algorithm>
 #include <utility>
 
@@ -250,9 +249,9 @@ void TTaskForm::Button2Click()
     // A start time that names no time is refused before anything else changes.
     const std::optional<TimeOfDay> start = m_timeP1->Time();
     if (!start) {
-        m_timeP1->RefuseIfNoTime();
         m_timeP1->setFocus();
         m_timeP1->selectAll();
+        m_timeP1->RefuseIfNoTime();
         return;
     }
     m_rules->UntickEmptyTargets();

@@ -7,13 +7,13 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolTip>
 
 #include "core/editor/action_rules.h"
 #include "core/editor/program_value.h"
 #include "platform/platform_services.h"
 #include "platform/task_text_decoding.h"
 #include "ui/editor/bold_caption.h"
+#include "ui/editor/field_note.h"
 #include "ui/editor/program_form.h"
 #include "ui/editor/task_form.h"
 #include "ui/editor/text_rule_validator.h"
@@ -181,10 +181,7 @@ void TTaskForm::Picked(ActionBox box, const QString& target)
                                      QStringLiteral("\"%s\" holds \"*\" or a line break, which a task cannot "
                                                     "store. Choose a file whose name has neither."),
                                      {target});
-        field->setToolTip(note);
-        if (field->isVisible()) {
-            QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), note, field);
-        }
+        ShowFieldNote(*field, note);
     }
     ShowTargets();
 }

@@ -1,10 +1,10 @@
 #include "ui/editor/text_rule_validator.h"
 
 #include <QApplication>
-#include <QToolTip>
 #include <QWidget>
 
 #include "core/editor/storable_entry.h"
+#include "ui/editor/field_note.h"
 #include "ui/lang/lang_form.h"
 
 namespace quorvel {
@@ -68,10 +68,7 @@ void TextRuleValidator::ShowNote(const QString& note, const QString& heldText) c
         m_hint = field->toolTip();
     }
     m_notedText = heldText;
-    field->setToolTip(note);
-    if (field->isVisible()) {
-        QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), note, field);
-    }
+    ShowFieldNote(*field, note);
 }
 
 void TextRuleValidator::ClearNote() const
