@@ -16,7 +16,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QToolTip>
 #include <algorithm>
 #include <clocale>
 #include <deque>
@@ -48,38 +47,30 @@ const TimeFormat kFormat("%H:%M:%S", "%H:%M", "%A %d/%m/%Y", "%d/%m/%Y");
 
 // The worked examples of a task file, one of each kind.
 const std::string kNightShutdown =
-    "22:30:00*Enabled*l1-EveryDay*********"
-    "Shutdown*30*************Night shutdown";
+    "22:30:00*Enabled*l1-EveryDay*********Shutdown*30*************Night shutdown";
 const std::string kPowerOn = "07:00:00*Enabled*l2-2008-3-15********************Power-on*** Power on";
 const std::string kBreak =
-    "12:00:00*Enabled**Mon**Wed**Fri*******Show "
-    "Message:Please take a rest.***********Break";
+    "12:00:00*Enabled**Mon**Wed**Fri*******Show Message:Please take a rest.***********Break";
 const std::string kBackup =
-    "09:00:00*Enabled*l4-1***********Run Program:C:\\Tools\\backup.exe | "
-    "/quiet************Backup";
+    "09:00:00*Enabled*l4-1***********Run Program:C:\\Tools\\backup.exe | /quiet************Backup";
 const std::string kCarols =
-    "08:00:00*Enabled*l3-12-25***************Open "
-    "File:C:\\Music\\carols.mp3********Carols";
+    "08:00:00*Enabled*l3-12-25***************Open File:C:\\Music\\carols.mp3********Carols";
 const std::string kTerminate =
-    "18:00:01*Enabled*l1-EveryDay**********60******Close "
-    "Program:notepad.exe******* Terminate Process";
+    "18:00:01*Enabled*l1-EveryDay**********60******Close Program:notepad.exe******* Terminate Process";
 const std::string kWeekendMacro =
-    "03:15:00*Enabled*******Sat*Sun***************Macro:C:\\Macros\\cleanup."
-    "mco*Weekend macro";
+    "03:15:00*Enabled*******Sat*Sun***************Macro:C:\\Macros\\cleanup.mco*Weekend macro";
 
 const QString kNonCheck = QStringLiteral("You have not chosen anything! Do you want to continue? ");
 const QString kDontShutDown = QStringLiteral(
-    "Entering the shut-down state your system will be unable to "
-    "power on automatically. Do you want to "
+    "Entering the shut-down state your system will be unable to power on automatically. Do you want to "
     "enter the deepest sleep state? ");
 const QString kNonWake = QStringLiteral("Your hardware does not support this function.");
 
 // The long time format of a 12-hour locale such as en_US.
 const TimeFormat kTwelveHour("%I:%M:%S %p", "%I:%M %p", "%A %m/%d/%Y", "%m/%d/%Y");
 
-// Times are formatted and read in the C locale's LC_TIME while it lives, so
-// that "%p" is AM/PM whatever the machine's locale (a German LC_TIME has no
-// AM/PM texts).
+// Times are formatted and read in the C locale's LC_TIME while it lives, so that "%p" is AM/PM
+// whatever the machine's locale (a German LC_TIME has no AM/PM texts).
 class ScopedCTimeLocale {
 public:
     ScopedCTimeLocale() : m_previous(std::setlocale(LC_TIME, nullptr)) { std::setlocale(LC_TIME, "C"); }
@@ -97,9 +88,8 @@ std::string Daily(const std::string& start, const std::string& title)
     return start + "*Enabled*l1-EveryDay" + std::string(13, '*') + "Reboot" + std::string(10, '*') + title;
 }
 
-// The main window over a data folder of its own with the recording backend, and
-// the editor opened on it; message boxes are answered from a queue (OK when it
-// is empty) and recorded.
+// The main window over a data folder of its own with the recording backend, and the editor opened
+// on it; message boxes are answered from a queue (OK when it is empty) and recorded.
 class TaskEditorTest : public ::testing::Test {
 public:
     void SetUp() override
@@ -373,8 +363,8 @@ TEST_F(TaskEditorTest, ShutDownWithoutTitleGetsTheCaptionAsTitle)
     Click("CheckBox1");
     EXPECT_EQ(m_boxes, QStringList{kDontShutDown});
     Ok();
-    EXPECT_EQ(SavedLines(), std::vector<std::string>{"22:30:00*Enabled*l1-EveryDay*********"
-                                                     "Shutdown************** Shut down "});
+    EXPECT_EQ(SavedLines(), std::vector<std::string>{
+                                "22:30:00*Enabled*l1-EveryDay*********Shutdown************** Shut down "});
 }
 
 TEST_F(TaskEditorTest, OnceOnADateWritesItsCodeWithoutLeadingZeros)
@@ -392,8 +382,7 @@ TEST_F(TaskEditorTest, OnceOnADateWritesItsCodeWithoutLeadingZeros)
 
 TEST_F(TaskEditorTest, AnnualDayTheMonthLacksIsSavedAsTyped)
 {
-    // The scheduler dates such a day on the month's last day, so the editor keeps
-    // what was typed.
+    // The scheduler dates such a day on the month's last day, so the editor keeps what was typed.
     struct Case {
         const char* day;
         const char* month;
@@ -564,8 +553,8 @@ TEST_F(TaskEditorTest, RebuildWhileOpenStillReplacesTheLoadedTask)
     OpenOn(second);
     SetTitle("second, renamed");
 
-    // Meanwhile a task fired and the list moved on: an earlier task now stands
-    // where the edited one stood, and the edited task sits one row further down.
+    // Meanwhile a task fired and the list moved on: an earlier task now stands where the edited
+    // one stood, and the edited task sits one row further down.
     const std::string earlier = Daily("07:30:00", "earlier");
     WriteTasks({earlier, first, second});
     Main().RebuildSchedule();
@@ -613,8 +602,7 @@ TEST_F(TaskEditorTest, FailedSaveIsReportedAndTheEditorStaysOpenWithItsInput)
     Open(TaskEditorMode::New);
     SetTitle("new one");
     Click("CheckBox3");
-    // task.dat cannot be replaced while a folder of that name with something in
-    // it stands there.
+    // task.dat cannot be replaced while a folder of that name with something in it stands there.
     const QString taskFile = m_dir.filePath(QStringLiteral("task.dat"));
     ASSERT_TRUE(QFile::rename(taskFile, m_dir.filePath(QStringLiteral("kept.dat"))));
     ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("task.dat/inside")));
@@ -788,8 +776,7 @@ TEST_F(TaskEditorTest, PastedLineBreakNeverSplitsTheSavedTask)
     QLineEdit* title = Find<QLineEdit>("title");
     QGuiApplication::clipboard()->setText(QStringLiteral("Two\nlines"));
     title->paste();
-    QTest::keyClicks(title,
-                     QStringLiteral("a*b"));  // the title may hold the separator
+    QTest::keyClicks(title, QStringLiteral("a*b"));  // the title may hold the separator
     Click("CheckBox2");
     Ok();
     const std::vector<std::string> saved = SavedLines();
@@ -856,8 +843,7 @@ TEST_F(TaskEditorTest, UntouchedUrlOfANewTaskIsSavedAsTyped)
     Ok();
     ASSERT_EQ(SavedLines().size(), 1u);
     EXPECT_EQ(SavedLines()[0],
-              "06:30:00*Enabled*l1-EveryDay*****************"
-              "Open URL:http://****** Open URL");
+              "06:30:00*Enabled*l1-EveryDay*****************Open URL:http://****** Open URL");
 }
 
 TEST_F(TaskEditorTest, PickersFillTheirFieldsAndTickTheirActions)
@@ -902,9 +888,8 @@ TEST_F(TaskEditorTest, PickersFillTheirFieldsAndTickTheirActions)
 
 TEST_F(TaskEditorTest, TranslatedCaptionsHaveTheirBoldRoomWhenShown)
 {
-    // The editor is placed on the screen when it is shown; if ticked (bold)
-    // translated captions only got their room at the settling timer, it would
-    // grow past the screen's edge afterwards.
+    // The editor is placed on the screen when it is shown; if ticked (bold) translated captions only
+    // got their room at the settling timer, it would grow past the screen's edge afterwards.
     TLangMgr german(
         LangMgrConfig{{QStringLiteral(QUORVEL_SOURCE_DIR "/lang")}, QString(), QStringLiteral("DEU")});
     ASSERT_FALSE(german.CurrentFile().isEmpty());
@@ -949,12 +934,10 @@ TEST_F(TaskEditorTest, OpensBesideTheMainWindowAndStaysOnTheScreen)
     EXPECT_EQ(beside.top(), Main().frameGeometry().top() + 18);
     const int wanted = Main().frameGeometry().left() + 59;
     EXPECT_EQ(beside.left(), std::max(screen.left(), std::min(wanted, screen.right() + 1 - beside.width())))
-        << "59 pixels right of the main window, unless that reaches past the "
-           "screen";
+        << "59 pixels right of the main window, unless that reaches past the screen";
     m_editor->hide();
 
-    // From the tray the main window is hidden: its place means nothing, the
-    // editor is centred.
+    // From the tray the main window is hidden: its place means nothing, the editor is centred.
     Main().hide();
     Open(TaskEditorMode::New);
     m_editor->show();
@@ -976,8 +959,7 @@ struct TypedTimeCase {
 
 class TypedTimeTest : public TaskEditorTest, public ::testing::WithParamInterface<TypedTimeCase> {};
 
-// A typed time replaces the whole time or, naming no time, is refused and kept
-// as typed.
+// A typed time replaces the whole time or, naming no time, is refused and kept as typed.
 TEST_P(TypedTimeTest, ReplacesTheWholeTimeOrIsRefusedVisibly)
 {
     const ScopedCTimeLocale cLocale;
@@ -1030,8 +1012,7 @@ INSTANTIATE_TEST_SUITE_P(Times, TypedTimeTest, ::testing::ValuesIn(kTypedTimeCas
                              return std::string(caseInfo.param.name);
                          });
 
-// In a 12-hour locale the editor shows, takes and stores the same text as the
-// task list.
+// In a 12-hour locale the editor shows, takes and stores the same text as the task list.
 TEST_F(TaskEditorTest, TwelveHourFormatIsShownAndStoredAsTheListShowsIt)
 {
     const ScopedCTimeLocale cLocale;
@@ -1098,8 +1079,7 @@ TEST_P(PasteTest, KeepsWhatATaskCanStoreAndSaysWhy)
     EXPECT_EQ(field->toolTip().contains(QStringLiteral("line break")), c.lineBreakNote)
         << qPrintable(field->toolTip());
 
-    // A typed "*" is refused, and the field says why; the next plain key ends the
-    // note.
+    // A typed "*" is refused, and the field says why; the next plain key ends the note.
     QTest::keyClicks(edit, QStringLiteral("*"));
     EXPECT_EQ(edit->text(), QString::fromUtf8(c.kept) + (c.field == std::string("title") ? "*" : ""));
     QTest::keyClicks(edit, QStringLiteral("x"));
@@ -1163,8 +1143,7 @@ TEST_F(TaskEditorTest, CountdownTakesUpToOneDay)
 TEST_F(TaskEditorTest, StoredCountdownBeyondADayLoadsAsADayAndSaysSo)
 {
     const std::string stored =
-        "22:30:00*Enabled*l1-EveryDay*********Shutdown*"
-        "99999999999999999999*************Night shutdown";
+        "22:30:00*Enabled*l1-EveryDay*********Shutdown*99999999999999999999*************Night shutdown";
     WriteTasks({stored});
     OpenOn(stored);
     QLineEdit* num = Find<QLineEdit>("num");
