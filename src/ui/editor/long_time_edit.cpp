@@ -27,8 +27,6 @@ std::string Utf8(const QString& text)
 LongTimeEdit::LongTimeEdit(TimeFormat format, QWidget* parent)
     : QAbstractSpinBox(parent), m_format(std::move(format))
 {
-    setWrapping(true);
-    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     connect(this, &QAbstractSpinBox::editingFinished, this, &LongTimeEdit::Finished);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         // The mark goes as soon as the text names a time again.
