@@ -107,6 +107,29 @@ TEST(TaskDraft, LoadingFillsTheControlsAsStored)
     EXPECT_EQ(program.rules.LaunchProgramValue(), "C:\\p.exe | a | b");
 }
 
+TEST(TaskDraft, ACountdownBeyondADayLoadsAsADayAndSaysSo)
+{
+    struct Case {
+        const char* stored;
+        const char* shown;
+        bool readAsMax;
+    };
+    const Case cases[] = {{"86400", "86400", false},
+                          {"86401", "86400", true},
+                          {"99999999999999999999", "86400", true},
+                          {"30", "30", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Editor editor;
+        const TaskDraft draft = editor.Load(LineOf("22:30:00", "Enabled", "l1-EveryDay", [&](TaskRecord& r) {
+            r.ShutDown = "Shutdown";
+            r.Countdown = c.stored;
+        }));
+        EXPECT_EQ(draft.countdownText, c.shown);
+        EXPECT_EQ(draft.countdownReadAsMax, c.readAsMax);
+    }
+}
+
 TEST(TaskDraft, UnusableStoredDatesAndTimesShowTodaysValues)
 {
     struct Case {

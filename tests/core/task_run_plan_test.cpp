@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "case_name.h"
+#include "core/executor/countdown_field.h"
 #include "core/executor/task_run_plan.h"
 #include "core/tasks/task_fields.h"
 
@@ -249,14 +250,38 @@ TEST(PlanTaskRun, ADamagedCountdownWaitsForTheUser)
         const char* countdown;
         int expected;
     };
-    const Case cases[] = {{"abc", 0},         {"1O", 0},  {" ", 0},   {"-5", 0}, {"+5", 0},
-                          {"99999999999", 0}, {"7.5", 0}, {" 7 ", 7}, {"007", 7}};
+    const Case cases[] = {{"abc", 0}, {"1O", 0},  {" ", 0},   {"-5", 0},
+                          {"+5", 0},  {"7.5", 0}, {" 7 ", 7}, {"007", 7}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.countdown);
         const std::vector<std::string> expected = {"OpenReminder(ShutDown, , , Evening, " +
                                                    std::to_string(c.expected) + ")"};
         EXPECT_EQ(Middle(Task({{ActionKind::ShutDown, "Shutdown"}}, c.countdown)), expected);
     }
+}
+
+// A count-down longer than a day, however many digits, counts from a day instead of waiting for
+// a confirmation nobody expects.
+TEST(PlanTaskRun, ACountdownBeyondADayCountsFromADay)
+{
+    struct Case {
+        const char* countdown;
+        int expected;
+        bool beyond;
+    };
+    const Case cases[] = {{"86399", 86399, false},     {"86400", 86400, false},
+                          {"0086400", 86400, false},   {"86401", 86400, true},
+                          {"2147483648", 86400, true}, {"99999999999999999999", 86400, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.countdown);
+        EXPECT_EQ(ReadCountdown(c.countdown), c.expected);
+        EXPECT_EQ(CountdownBeyondMax(c.countdown), c.beyond);
+        const std::vector<std::string> expected = {"OpenReminder(ShutDown, , , Evening, " +
+                                                   std::to_string(c.expected) + ")"};
+        EXPECT_EQ(Middle(Task({{ActionKind::ShutDown, "Shutdown"}}, c.countdown)), expected);
+    }
+    EXPECT_FALSE(CountdownBeyondMax("abc"));
+    EXPECT_FALSE(CountdownBeyondMax(""));
 }
 
 TEST(PlanTaskRun, AnUnreadableMacroEndsTheRunButStillRebuilds)

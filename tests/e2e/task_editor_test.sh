@@ -59,8 +59,9 @@ editor=$(window_named "New Scheduled Task")
 sleep 0.5
 import -window "$editor" "$artifacts/task_editor_new.png" || fail "no screenshot of the new task editor"
 xdotool type --delay 20 'Lunch lock'
-# Title, repetition, time, count-down box and number, then the action boxes from Power on.
-for _ in $(seq 10); do xdotool key Tab; done
+# Title, repetition, time (one stop: its arrows step the part under the cursor), count-down box
+# and number, then the action boxes from Power on.
+for _ in $(seq 8); do xdotool key Tab; done
 xdotool key space Return
 eventually gone "New Scheduled Task" || fail "OK did not close the editor"
 new_task_saved() { [ "$(lines_of "$data/task.dat")" -eq 2 ] && holds "$data/task.dat" '*Lock Computer*********Lunch lock'; }

@@ -15,9 +15,9 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimeEdit>
 #include <QTimer>
 #include <algorithm>
+#include <clocale>
 #include <deque>
 #include <functional>
 #include <map>
@@ -31,6 +31,7 @@
 #include "core/tasks/task_file.h"
 #include "core/tasks/task_line.h"
 #include "support/ui_test_support.h"
+#include "ui/editor/long_time_edit.h"
 #include "ui/editor/open_task_editor.h"
 #include "ui/editor/program_form.h"
 #include "ui/editor/task_form.h"
@@ -64,6 +65,22 @@ const QString kDontShutDown = QStringLiteral(
     "Entering the shut-down state your system will be unable to power on automatically. Do you want to "
     "enter the deepest sleep state? ");
 const QString kNonWake = QStringLiteral("Your hardware does not support this function.");
+
+// The long time format of a 12-hour locale such as en_US.
+const TimeFormat kTwelveHour("%I:%M:%S %p", "%I:%M %p", "%A %m/%d/%Y", "%m/%d/%Y");
+
+// Times are formatted and read in the C locale's LC_TIME while it lives, so that "%p" is AM/PM
+// whatever the machine's locale (a German LC_TIME has no AM/PM texts).
+class ScopedCTimeLocale {
+public:
+    ScopedCTimeLocale() : m_previous(std::setlocale(LC_TIME, nullptr)) { std::setlocale(LC_TIME, "C"); }
+    ~ScopedCTimeLocale() { std::setlocale(LC_TIME, m_previous.c_str()); }
+    ScopedCTimeLocale(const ScopedCTimeLocale&) = delete;
+    ScopedCTimeLocale& operator=(const ScopedCTimeLocale&) = delete;
+
+private:
+    std::string m_previous;
+};
 
 // A daily Restart task.
 std::string Daily(const std::string& start, const std::string& title)
@@ -125,7 +142,7 @@ public:
                                       true,
                                       m_hooks,
                                       [this] { return m_now; },
-                                      kFormat};
+                                      m_format};
             m_main = std::make_unique<TMainForm>(std::move(services));
         }
         return *m_main;
@@ -138,7 +155,7 @@ public:
                                     m_modal,
                                     m_platform.services,
                                     m_dir.path(),
-                                    kFormat,
+                                    m_format,
                                     [this] { return m_now; },
                                     [this](QWidget&, const FileChoice& choice) {
                                         m_choices.push_back(choice);
@@ -168,7 +185,7 @@ public:
     void Click(const char* name) const { Find<QCheckBox>(name)->click(); }
     bool Ticked(const char* name) const { return Find<QCheckBox>(name)->isChecked(); }
     bool Bold(const char* name) const { return Find<QWidget>(name)->font().bold(); }
-    void SetTime(int h, int m, int s) const { Find<QTimeEdit>("TimeP1")->setTime(QTime(h, m, s)); }
+    void SetTime(int h, int m, int s) const { Find<LongTimeEdit>("TimeP1")->SetTime(TimeOfDay{h, m, s}); }
     void SetTitle(const char* title) const { Find<QLineEdit>("title")->setText(QString::fromUtf8(title)); }
     void Choose(const char* radio) const { Find<QRadioButton>(radio)->click(); }
     void Ok() const { m_editor->Button2Click(); }
@@ -181,6 +198,7 @@ public:
     test::RecordedPlatform m_platform;
     MainFormHooks m_hooks;
     LocalMoment m_now{Date{2024, 6, 1}, TimeOfDay{6, 0, 0}, 0};  // a Saturday
+    TimeFormat m_format = kFormat;
     std::unique_ptr<TMainForm> m_main;
     std::unique_ptr<TTaskForm> m_editor;
     QStringList m_boxes;
@@ -197,7 +215,8 @@ TEST_F(TaskEditorTest, NewTaskStartsFromTheDefaults)
     TTaskForm& editor = Open(TaskEditorMode::New);
     EXPECT_EQ(editor.windowTitle(), QStringLiteral("New Scheduled Task"));
     EXPECT_FALSE(editor.Rules().Loading());
-    EXPECT_EQ(Find<QTimeEdit>("TimeP1")->time(), QTime(14, 5, 9));
+    EXPECT_EQ(Find<LongTimeEdit>("TimeP1")->Time(), (TimeOfDay{14, 5, 9}));
+    EXPECT_EQ(Find<LongTimeEdit>("TimeP1")->text(), QStringLiteral("14:05:09"));
     EXPECT_TRUE(Find<QRadioButton>("RadioButton1")->isChecked());
     EXPECT_TRUE(Bold("RadioButton1"));
     EXPECT_EQ(Find<QDateEdit>("DateTimePicker1")->date(), QDate(2024, 6, 1));
@@ -762,7 +781,7 @@ TEST_F(TaskEditorTest, PastedLineBreakNeverSplitsTheSavedTask)
     Ok();
     const std::vector<std::string> saved = SavedLines();
     ASSERT_EQ(saved.size(), 1u);
-    EXPECT_EQ(ParseTaskLine(saved[0]).Title, "a*b");
+    EXPECT_EQ(ParseTaskLine(saved[0]).Title, "Two linesa*b");
 }
 
 struct DropDownCase {
@@ -930,3 +949,209 @@ TEST_F(TaskEditorTest, OpensBesideTheMainWindowAndStaysOnTheScreen)
 }
 
 }  // namespace
+
+struct TypedTimeCase {
+    const char* name;
+    bool twelveHour;
+    const char* typed;
+    const char* saved;  // none: refused
+};
+
+class TypedTimeTest : public TaskEditorTest, public ::testing::WithParamInterface<TypedTimeCase> {};
+
+// A typed time replaces the whole time or, naming no time, is refused and kept as typed.
+TEST_P(TypedTimeTest, ReplacesTheWholeTimeOrIsRefusedVisibly)
+{
+    const ScopedCTimeLocale cLocale;
+    const TypedTimeCase& c = GetParam();
+    m_format = c.twelveHour ? kTwelveHour : kFormat;
+    m_now.time = TimeOfDay{20, 6, 10};
+    Open(TaskEditorMode::New);
+    auto* time = Find<LongTimeEdit>("TimeP1");
+    time->setFocus();
+    time->selectAll();
+    QTest::keyClicks(time, QString::fromLatin1(c.typed));
+    emit time->editingFinished();
+    Click("CheckBox2");
+    Ok();
+
+    if (c.saved == nullptr) {
+        EXPECT_NE(Result(), QDialog::Accepted);
+        EXPECT_TRUE(SavedLines().empty());
+        EXPECT_TRUE(time->Refused());
+        EXPECT_EQ(time->text(), QString::fromLatin1(c.typed)) << "kept as typed, not read as another time";
+        EXPECT_TRUE(time->toolTip().contains(QString::fromLatin1(c.typed))) << qPrintable(time->toolTip());
+        // Typing a time ends the refusal.
+        time->selectAll();
+        QTest::keyClicks(time, c.twelveHour ? QStringLiteral("09:15:00 PM") : QStringLiteral("21:15:00"));
+        EXPECT_FALSE(time->Refused());
+        EXPECT_EQ(time->toolTip(), QString());
+        Ok();
+        ASSERT_EQ(SavedLines().size(), 1u);
+        EXPECT_EQ(ParseTaskLine(SavedLines()[0]).StartTime, c.twelveHour ? "09:15:00 PM" : "21:15:00");
+        return;
+    }
+    ASSERT_EQ(SavedLines().size(), 1u);
+    EXPECT_EQ(ParseTaskLine(SavedLines()[0]).StartTime, c.saved);
+    EXPECT_EQ(time->text(), QString::fromLatin1(c.saved)) << "shown as stored";
+}
+
+constexpr TypedTimeCase kTypedTimeCases[] = {
+    {"FullTime", false, "21:00:52", "21:00:52"},
+    {"Midnight", false, "00:00:00", "00:00:00"},
+    {"HourOutOfRange", false, "25:61:00", nullptr},
+    {"SecondsOutOfRange", false, "21:00:60", nullptr},
+    {"Letters", false, "9 o'clock", nullptr},
+    {"TwelveHourFullTime", true, "08:06:11 AM", "08:06:11 AM"},
+    {"TwelveHourTakesATwentyFourHourTime", true, "21:00:52", "09:00:52 PM"},
+    {"TwelveHourOutOfRange", true, "13:00:00 PM", nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Times, TypedTimeTest, ::testing::ValuesIn(kTypedTimeCases),
+                         [](const ::testing::TestParamInfo<TypedTimeCase>& caseInfo) {
+                             return std::string(caseInfo.param.name);
+                         });
+
+// In a 12-hour locale the editor shows, takes and stores the same text as the task list.
+TEST_F(TaskEditorTest, TwelveHourFormatIsShownAndStoredAsTheListShowsIt)
+{
+    const ScopedCTimeLocale cLocale;
+    m_format = kTwelveHour;
+    m_now.time = TimeOfDay{20, 6, 10};
+    const std::string stored = Daily("08:06:10 PM", "Evening");
+    WriteTasks({stored});
+    Main();
+    Open(TaskEditorMode::New);
+    EXPECT_EQ(Find<LongTimeEdit>("TimeP1")->text(), QStringLiteral("08:06:10 PM"));
+    Click("CheckBox2");
+    Ok();
+    ASSERT_EQ(SavedLines().size(), 2u);
+    EXPECT_EQ(ParseTaskLine(SavedLines()[1]).StartTime, "08:06:11 PM") << "made unique in the same format";
+
+    OpenOn(stored);
+    EXPECT_EQ(Find<LongTimeEdit>("TimeP1")->text(), QStringLiteral("08:06:10 PM"));
+    Ok();
+    EXPECT_NE(std::find(SavedLines().begin(), SavedLines().end(), stored), SavedLines().end());
+}
+
+TEST_F(TaskEditorTest, ArrowsStepThePartUnderTheCursor)
+{
+    const ScopedCTimeLocale cLocale;
+    m_format = kTwelveHour;
+    m_now.time = TimeOfDay{11, 59, 10};
+    Open(TaskEditorMode::New);
+    auto* time = Find<LongTimeEdit>("TimeP1");
+    time->setFocus();
+    time->findChild<QLineEdit*>()->setCursorPosition(1);  // in the hour
+    time->stepBy(1);
+    EXPECT_EQ(time->text(), QStringLiteral("12:59:10 PM"));
+    time->findChild<QLineEdit*>()->setCursorPosition(10);  // in the AM/PM marker
+    time->stepBy(1);
+    EXPECT_EQ(time->text(), QStringLiteral("12:59:10 AM"));
+}
+
+struct PasteCase {
+    const char* name;
+    const char* field;  // the line edit, or the drop-down whose line edit it is
+    const char* pasted;
+    const char* kept;
+    bool separatorNote;
+    bool lineBreakNote;
+};
+
+class PasteTest : public TaskEditorTest, public ::testing::WithParamInterface<PasteCase> {};
+
+// A paste keeps what a task can store and the field says why the rest changed.
+TEST_P(PasteTest, KeepsWhatATaskCanStoreAndSaysWhy)
+{
+    const PasteCase& c = GetParam();
+    Open(TaskEditorMode::New);
+    QWidget* field = Find<QWidget>(c.field);
+    auto* combo = qobject_cast<QComboBox*>(field);
+    QLineEdit* edit = combo != nullptr ? combo->lineEdit() : qobject_cast<QLineEdit*>(field);
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+    edit->paste();
+    EXPECT_EQ(edit->text(), QString::fromUtf8(c.kept));
+    EXPECT_EQ(field->toolTip().contains(QStringLiteral("\"*\" separates")), c.separatorNote)
+        << qPrintable(field->toolTip());
+    EXPECT_EQ(field->toolTip().contains(QStringLiteral("line break")), c.lineBreakNote)
+        << qPrintable(field->toolTip());
+
+    // A typed "*" is refused, and the field says why; the next plain key ends the note.
+    QTest::keyClicks(edit, QStringLiteral("*"));
+    EXPECT_EQ(edit->text(), QString::fromUtf8(c.kept) + (c.field == std::string("title") ? "*" : ""));
+    QTest::keyClicks(edit, QStringLiteral("x"));
+    EXPECT_EQ(field->toolTip(), QString());
+}
+
+constexpr PasteCase kPasteCases[] = {
+    {"Message", "ComboBox1", "Say *hi*\r\nnow", "Say hi now", true, true},
+    {"Url", "edit5", "http://example.org/?q=a*b", "http://example.org/?q=ab", true, false},
+    {"UrlOnTwoLines", "edit5", "http://example.org/\nmore", "http://example.org/ more", false, true},
+    {"TitleKeepsTheStar", "title", "Night *\nshutdown", "Night * shutdown", false, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fields, PasteTest, ::testing::ValuesIn(kPasteCases),
+                         [](const ::testing::TestParamInfo<PasteCase>& caseInfo) {
+                             return std::string(caseInfo.param.name);
+                         });
+
+TEST_F(TaskEditorTest, ProgramChooserFieldsKeepWhatATaskCanStore)
+{
+    Open(TaskEditorMode::New);
+    m_programDialog = [](TProgramForm& form) {
+        for (const char* name : {"Edit2", "Edit1"}) {
+            auto* edit = form.findChild<QLineEdit*>(QString::fromLatin1(name));
+            EXPECT_NE(edit, nullptr) << name;
+            edit->selectAll();
+            QGuiApplication::clipboard()->setText(
+                name == std::string("Edit2") ? QStringLiteral("/usr/bin/to*ol") : QStringLiteral("-a\n-b*"));
+            edit->paste();
+            EXPECT_TRUE(edit->toolTip().contains(QStringLiteral("\"*\" separates"))) << name;
+        }
+        return int(QDialog::Accepted);
+    };
+    Find<QPushButton>("suiButton9")->click();
+    EXPECT_EQ(Find<QLineEdit>("Edit2")->text(), QStringLiteral("/usr/bin/tool -a -b"));
+    Ok();
+    ASSERT_EQ(SavedLines().size(), 1u);
+    EXPECT_EQ(ParseTaskLine(SavedLines()[0]).RunProgram, "Run Program:/usr/bin/tool | -a -b");
+}
+
+TEST_F(TaskEditorTest, CountdownTakesUpToOneDay)
+{
+    Open(TaskEditorMode::New);
+    QLineEdit* num = Find<QLineEdit>("num");
+    num->selectAll();
+    QTest::keyClicks(num, QStringLiteral("86401"));
+    EXPECT_EQ(num->text(), QStringLiteral("8640")) << "the digit that passes a day is refused";
+    EXPECT_TRUE(num->toolTip().contains(QStringLiteral("86400"))) << qPrintable(num->toolTip());
+    QTest::keyClicks(num, QStringLiteral("0"));
+    EXPECT_EQ(num->text(), QStringLiteral("86400"));
+    num->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("99999999999999999999"));
+    num->paste();
+    EXPECT_EQ(num->text(), QStringLiteral("86400"));
+    Click("CheckBox2");
+    Ok();
+    ASSERT_EQ(SavedLines().size(), 1u);
+    EXPECT_EQ(ParseTaskLine(SavedLines()[0]).Countdown, "86400");
+}
+
+TEST_F(TaskEditorTest, StoredCountdownBeyondADayLoadsAsADayAndSaysSo)
+{
+    const std::string stored =
+        "22:30:00*Enabled*l1-EveryDay*********Shutdown*99999999999999999999*************Night shutdown";
+    WriteTasks({stored});
+    OpenOn(stored);
+    QLineEdit* num = Find<QLineEdit>("num");
+    EXPECT_EQ(num->text(), QStringLiteral("86400"));
+    EXPECT_TRUE(Ticked("CheckBox15"));
+    EXPECT_TRUE(num->toolTip().contains(QStringLiteral("longer than 86400"))) << qPrintable(num->toolTip());
+    Settle();
+    Ok();
+    ASSERT_EQ(SavedLines().size(), 1u);
+    EXPECT_EQ(ParseTaskLine(SavedLines()[0]).Countdown, "86400");
+}

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 
+#include "core/executor/countdown_field.h"
 #include "core/tasks/repeat_code.h"
 #include "core/tasks/task_fields.h"
 #include "core/tasks/task_line.h"
@@ -140,7 +141,9 @@ TaskDraft DraftFromLine(std::string_view line, const LocalMoment& now, const Tim
     }
     draft.countdownTicked = !record.Countdown.empty();
     if (draft.countdownTicked) {
-        draft.countdownText = record.Countdown;
+        // Shown as the reminder will count it.
+        draft.countdownReadAsMax = CountdownBeyondMax(record.Countdown);
+        draft.countdownText = draft.countdownReadAsMax ? std::to_string(kMaxCountdown) : record.Countdown;
     }
     for (ActionBox box : kLoadingOrder) {
         if (BoxHasTarget(box)) {

@@ -27,6 +27,8 @@ struct TaskDraft {
     TimeOfDay startTime;
     bool countdownTicked = false;
     std::string countdownText = "30";
+    // The stored count-down was longer than kMaxCountdown and is shown as that.
+    bool countdownReadAsMax = false;
     bool enabled = true;
     ActionSelection actions;
 

@@ -8,9 +8,9 @@
 
 namespace quorvel {
 
-// What keeps a task line readable. Writers refuse texts that would break it instead of altering
-// them: the editor refuses such a keystroke or pasted text with a beep, so what is stored is
-// always what the user sees.
+// What keeps a task line readable. Writers never store a text that would break it: the editor's
+// fields keep only what the line can hold of a typed or pasted text (StorableEntryForField) and
+// say what they left out, so what is stored is always what the user sees.
 
 // True when a text holds the field separator "*": allowed in the title only, since in any other
 // field it would shift every later field of the line.

@@ -11,18 +11,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTimeEdit>
 #include <QTimer>
 #include <algorithm>
 #include <utility>
 
 #include "core/editor/action_rules.h"
+#include "core/editor/countdown_entry.h"
 #include "core/editor/day_month_text.h"
 #include "core/editor/edited_line.h"
 #include "core/editor/task_draft.h"
 #include "core/tasks/task_file.h"
 #include "platform/task_text_decoding.h"
 #include "ui/editor/bold_caption.h"
+#include "ui/editor/long_time_edit.h"
 #include "ui/editor/text_rule_validator.h"
 #include "ui/modal/main_message_box.h"
 
@@ -35,16 +36,6 @@ constexpr std::size_t kTitleField = 26;
 std::string Utf8(const QString& text)
 {
     return text.toUtf8().toStdString();
-}
-
-QTime ToQTime(const TimeOfDay& time)
-{
-    return QTime(time.hour, time.minute, time.second);
-}
-
-TimeOfDay FromQTime(const QTime& time)
-{
-    return TimeOfDay{time.hour(), time.minute(), time.second()};
 }
 
 }  // namespace
@@ -74,16 +65,23 @@ TTaskForm::~TTaskForm() = default;
 
 void TTaskForm::BindGeneralInputs()
 {
-    // A pasted line break would show as a blank but make the task unsavable.
+    // A pasted line break is kept as a blank: the task line ends at a line break.
     m_title->setValidator(TextRuleValidator::ForTaskField(kTitleField, m_title));
-    m_num->setValidator(new TextRuleValidator(
+    m_num->setValidator(TextRuleValidator::Refusing(
         [](const QString& text) {
-            const bool digits =
-                std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-            return digits ? QValidator::Acceptable : QValidator::Invalid;
+            return IsCountdownEntry(Utf8(text)) ? QValidator::Acceptable : QValidator::Invalid;
         },
-        m_num));
-    const auto dropDownRule = [](bool (*valid)(std::string_view)) {
+        m_num,
+        [this] {
+            return LangStr(QStringLiteral("CountdownRange"),
+                           QStringLiteral("The count-down takes whole seconds from 0 to 86400 (one day)."));
+        }));
+    m_timeP1->SetRefusalNote([this](const QString& typed, const QString& example) {
+        return LangFmt(QStringLiteral("TimeRefused"),
+                       QStringLiteral("\"%s\" is not a time of day. Type a time such as %s."),
+                       {typed, example});
+    });
+    const auto dropDownRule = [](bool (*valid)(std::string_view)) -> TextRuleValidator::SimpleRule {
         return [valid](const QString& text) {
             if (text.isEmpty()) {
                 return QValidator::Intermediate;
@@ -91,9 +89,9 @@ void TTaskForm::BindGeneralInputs()
             return valid(Utf8(text)) ? QValidator::Acceptable : QValidator::Invalid;
         };
     };
-    m_comboBox8->setValidator(new TextRuleValidator(dropDownRule(&IsValidDayText), m_comboBox8));
-    m_comboBox10->setValidator(new TextRuleValidator(dropDownRule(&IsValidDayText), m_comboBox10));
-    m_comboBox11->setValidator(new TextRuleValidator(dropDownRule(&IsValidMonthText), m_comboBox11));
+    m_comboBox8->setValidator(TextRuleValidator::Refusing(dropDownRule(&IsValidDayText), m_comboBox8));
+    m_comboBox10->setValidator(TextRuleValidator::Refusing(dropDownRule(&IsValidDayText), m_comboBox10));
+    m_comboBox11->setValidator(TextRuleValidator::Refusing(dropDownRule(&IsValidMonthText), m_comboBox11));
 }
 
 void TTaskForm::FormCreate()
@@ -221,6 +219,19 @@ void TTaskForm::NumEdited()
     }
 }
 
+void TTaskForm::TellCountdownReadAsMax()
+{
+    // Until the number is changed; the reminder counts from the same day.
+    const QString note =
+        LangStr(QStringLiteral("CountdownReadAsMax"),
+                QStringLiteral("The stored count-down was longer than 86400 seconds (one day) "
+                               "and counts from 86400."));
+    m_num->setToolTip(note);
+    connect(
+        m_num, &QLineEdit::textEdited, this, [this] { m_num->setToolTip(QString()); },
+        Qt::SingleShotConnection);
+}
+
 void TTaskForm::ShowCountdownAvailable(bool available)
 {
     for (QWidget* part : std::initializer_list<QWidget*>{m_checkBox15, m_num, m_sec}) {
@@ -235,6 +246,14 @@ void TTaskForm::Button1Click()
 
 void TTaskForm::Button2Click()
 {
+    // A start time that names no time is refused before anything else changes.
+    const std::optional<TimeOfDay> start = m_timeP1->Time();
+    if (!start) {
+        m_timeP1->setFocus();
+        m_timeP1->selectAll();
+        m_timeP1->RefuseIfNoTime();
+        return;
+    }
     m_rules->UntickEmptyTargets();
     if (!m_rules->AnyTicked()) {
         if (!MainMessageBox(m_services.modal, *this, *this)
@@ -248,9 +267,8 @@ void TTaskForm::Button2Click()
     // may have moved it.
     std::vector<std::string> lines =
         m_taskList.taskLines ? m_taskList.taskLines() : std::vector<std::string>{};
-    const std::string startTime =
-        UniqueStartTimeForEditor(m_services.timeFormat.FormatLongTime(FromQTime(m_timeP1->time())), lines,
-                                 m_loadedLine, m_services.timeFormat);
+    const std::string startTime = UniqueStartTimeForEditor(m_services.timeFormat.FormatLongTime(*start),
+                                                           lines, m_loadedLine, m_services.timeFormat);
     BoxCaptions captions;
     for (std::size_t box = 0; box < kActionBoxCount; ++box) {
         captions[box] = Utf8(m_actions[box].box->text());
@@ -295,8 +313,11 @@ void TTaskForm::ShowDraft(const TaskDraft& draft)
     }
     m_checkBox15->setChecked(draft.countdownTicked);
     CountdownBoxToggled(draft.countdownTicked);
+    if (draft.countdownReadAsMax) {
+        TellCountdownReadAsMax();
+    }
     ShowTargets();
-    m_timeP1->setTime(ToQTime(draft.startTime));
+    m_timeP1->SetTime(draft.startTime);
 }
 
 TaskDraft TTaskForm::DraftFromControls()
@@ -325,7 +346,7 @@ TaskDraft TTaskForm::DraftFromControls()
     for (std::size_t day = 0; day < m_days.size(); ++day) {
         draft.weekdays[day] = m_days[day]->isChecked();
     }
-    draft.startTime = FromQTime(m_timeP1->time());
+    draft.startTime = m_timeP1->Time().value_or(TimeOfDay{});
     draft.countdownTicked = m_checkBox15->isChecked();
     draft.countdownText = Utf8(m_num->text());
     draft.actions = m_rules->Selection();

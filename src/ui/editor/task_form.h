@@ -19,13 +19,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTimeEdit;
 class QTimer;
 class QWidget;
 
 namespace quorvel {
 
 class ActionRules;
+class LongTimeEdit;
 struct TaskDraft;
 
 // The task editor: one task as a form, new or loaded from the main window's current task. OK
@@ -82,6 +82,8 @@ private:
     void ReserveBoldCaptions();
     void CountdownBoxToggled(bool ticked);
     void NumEdited();
+    // Says at the number box that a stored count-down was longer than it can count.
+    void TellCountdownReadAsMax();
     void ShowCountdownAvailable(bool available);
 
     void BindActionRules();
@@ -118,7 +120,7 @@ private:
     QRadioButton* m_radioButton5 = nullptr;  // Weekly
     std::array<QCheckBox*, 7> m_days{};      // Mon ... Sun
     QLabel* m_label2 = nullptr;
-    QTimeEdit* m_timeP1 = nullptr;
+    LongTimeEdit* m_timeP1 = nullptr;
     QLabel* m_reminder = nullptr;
     QWidget* m_countdownRow = nullptr;
     QCheckBox* m_checkBox15 = nullptr;

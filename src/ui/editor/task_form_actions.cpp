@@ -13,6 +13,7 @@
 #include "platform/platform_services.h"
 #include "platform/task_text_decoding.h"
 #include "ui/editor/bold_caption.h"
+#include "ui/editor/field_note.h"
 #include "ui/editor/program_form.h"
 #include "ui/editor/task_form.h"
 #include "ui/editor/text_rule_validator.h"
@@ -170,8 +171,17 @@ void TTaskForm::Picked(ActionBox box, const QString& target)
     if (target.isEmpty()) {
         return;
     }
-    if (!m_rules->PickTarget(box, Utf8(target))) {
-        QApplication::beep();  // a name the task line cannot hold
+    QWidget* field = m_actions[std::size_t(box)].field;
+    if (m_rules->PickTarget(box, Utf8(target))) {
+        field->setToolTip(QString());
+    } else {
+        // A name the task line cannot hold: leaving out its "*" would name another file.
+        QApplication::beep();
+        const QString note = LangFmt(QStringLiteral("NameUnstorable"),
+                                     QStringLiteral("\"%s\" holds \"*\" or a line break, which a task cannot "
+                                                    "store. Choose a file whose name has neither."),
+                                     {target});
+        ShowFieldNote(*field, note);
     }
     ShowTargets();
 }

@@ -10,11 +10,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimeEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "ui/editor/bold_caption.h"
+#include "ui/editor/long_time_edit.h"
 #include "ui/editor/task_form.h"
 #include "ui/lang/lang_component_texts.h"
 
@@ -214,8 +214,7 @@ QWidget* TTaskForm::BuildGeneralArea()
     layout->addSpacing(6);
 
     m_label2 = SectionLabel("Label2", QStringLiteral("Starting Time"), area);
-    m_timeP1 = Named(new QTimeEdit(area), "TimeP1");
-    m_timeP1->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    m_timeP1 = Named(new LongTimeEdit(m_services.timeFormat, area), "TimeP1");
     auto* time = new QHBoxLayout;
     time->addWidget(m_timeP1);
     time->addStretch();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/editor/storable_entry.h"
 #include "core/executor/postpone.h"
 #include "core/executor/reminder_event.h"
 
@@ -99,6 +100,12 @@ constexpr LangMessage kFixedRows[] = {
     {"TTaskForm", "Sound", "Sound files"},
     {"TTaskForm", "Programs", "Programs"},
     {"TTaskForm", "WriteFailed", "Unable to write to %s"},
+    {"TTaskForm", "CountdownRange", "The count-down takes whole seconds from 0 to 86400 (one day)."},
+    {"TTaskForm", "CountdownReadAsMax",
+     "The stored count-down was longer than 86400 seconds (one day) and counts from 86400."},
+    {"TTaskForm", "TimeRefused", "\"%s\" is not a time of day. Type a time such as %s."},
+    {"TTaskForm", "NameUnstorable",
+     "\"%s\" holds \"*\" or a line break, which a task cannot store. Choose a file whose name has neither."},
 
     // The program chooser.
     {"TProgramForm", "Programs", "Programs"},
@@ -107,6 +114,12 @@ constexpr LangMessage kFixedRows[] = {
 std::vector<LangMessage> BuildCatalog()
 {
     std::vector<LangMessage> rows(std::begin(kFixedRows), std::end(kFixedRows));
+    // What the editor's and the program chooser's text fields say when they change an entry.
+    for (const char* section : {"TTaskForm", "TProgramForm"}) {
+        for (const EntryNote& note : {kSeparatorLeftOutNote, kLineBreakAsBlankNote}) {
+            rows.push_back({section, note.key, note.defaultText});
+        }
+    }
     for (const ReminderEvent event : kAllReminderEvents) {
         rows.push_back({"TReminder", ReminderEventKeyword(event), ReminderEventDefaultText(event)});
     }
