@@ -104,8 +104,8 @@ std::vector<LangTemplateWindowFactory> LanguageTemplateWindows()
             TaskListAccess{});
     });
     windows.push_back([env](TLangMgr& langMgr) -> std::unique_ptr<QWidget> {
-        return std::make_unique<TProgramForm>(nullptr, langMgr, *env->platform.launcher, FileChooser(),
-                                              QString(), QString());
+        return std::make_unique<TProgramForm>(nullptr, langMgr, env->modal, *env->platform.launcher,
+                                              FileChooser(), QString(), QString());
     });
     return windows;
 }

@@ -289,6 +289,8 @@ TEST(PlanReminderAction, CarriesOutTheAnnouncedAction)
     EXPECT_EQ(describe(Request(ReminderEvent::OpenEXE, "", "-x")), (Result{{}, true}));
     EXPECT_EQ(describe(Request(ReminderEvent::Openhttp, "https://example.org")),
               (Result{{"DialConnection", "ShellOpen(https://example.org)"}, true}));
+    EXPECT_EQ(describe(Request(ReminderEvent::Openhttp, "example.org/news")),
+              (Result{{"DialConnection", "ShellOpen(http://example.org/news)"}, true}));
     EXPECT_EQ(describe(Request(ReminderEvent::Macro, "/m/ok.mco")),
               (Result{{"ReplayMacro(/m/ok.mco, 2 lines, 2000 ms)"}, true}));
     EXPECT_EQ(describe(Request(ReminderEvent::Macro, "/m/gone.mco")), (Result{{}, false}));

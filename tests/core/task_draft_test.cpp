@@ -270,5 +270,27 @@ TEST(TaskDraft, ANewTaskStartsFromTheDefaults)
     EXPECT_EQ(RecordFromDraft(saved, "10:00:00", DefaultBoxCaptions()).OpenUrl, "Open URL:http://");
 }
 
+TEST(TaskDraft, AnAddressTypedWithoutSchemeIsSavedAsAWebAddress)
+{
+    struct Case {
+        const char* typed;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {"example.com/news", "Open URL:http://example.com/news"},
+        {" localhost:8080 ", "Open URL:http://localhost:8080"},
+        {"https://example.org", "Open URL:https://example.org"},
+        {"mailto:a@b", "Open URL:mailto:a@b"},
+    };
+    for (const Case& c : cases) {
+        Editor editor;
+        editor.rules.SetTicked(ActionBox::OpenUrl, true);
+        ASSERT_TRUE(editor.rules.SetTarget(ActionBox::OpenUrl, c.typed));
+        TaskDraft draft = NewTaskDraft(kNow, editor.rules);
+        draft.title = "Site";
+        EXPECT_EQ(RecordFromDraft(draft, "10:00:00", DefaultBoxCaptions()).OpenUrl, c.saved) << c.typed;
+    }
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -131,6 +131,12 @@ INSTANTIATE_TEST_SUITE_P(
                                "Open URL:https://example.org:8080/a",
                                {"ShellOpen(https://example.org:8080/a)"},
                                {"OpenReminder(Openhttp, https://example.org:8080/a, , Evening, 10)"}},
+                    // Written by an editor that stored the address as typed.
+                    ActionCase{"OpenUrlWithoutScheme",
+                               ActionKind::OpenUrl,
+                               "Open URL:example.com/news",
+                               {"ShellOpen(http://example.com/news)"},
+                               {"OpenReminder(Openhttp, example.com/news, , Evening, 10)"}},
                     ActionCase{"Standby",
                                ActionKind::Standby,
                                "Standby",
@@ -169,12 +175,12 @@ TEST(PlanTaskRun, WalksTheActionsInTheirFixedOrder)
     all.RunProgram = "Run Program:/usr/bin/tool | -x";
     all.Macro = "Macro:/m/bare.mco";
     all.Reboot.clear();  // a shut-down task never restarts; checked on its own below
-    EXPECT_EQ(Middle(all),
-              (std::vector<std::string>{
-                  "TurnMonitorOff", "EnableDebugPrivilege", "KillTask(x)", "StartProgram(/usr/bin/tool, -x)",
-                  "LogOffSession", "MessageBeep", "ShowMessage(07/05/2024 22:30:00\\x0D\\x0Ax)",
-                  "LockDesktop", "ShellOpen(x)", "ShellOpen(x)", "ReplayMacro(/m/bare.mco, 2 lines, 2000 ms)",
-                  "StandBySoon", "HibernateSoon", "PowerOffSystemForced"}));
+    EXPECT_EQ(Middle(all), (std::vector<std::string>{
+                               "TurnMonitorOff", "EnableDebugPrivilege", "KillTask(x)",
+                               "StartProgram(/usr/bin/tool, -x)", "LogOffSession", "MessageBeep",
+                               "ShowMessage(07/05/2024 22:30:00\\x0D\\x0Ax)", "LockDesktop", "ShellOpen(x)",
+                               "ShellOpen(http://x)", "ReplayMacro(/m/bare.mco, 2 lines, 2000 ms)",
+                               "StandBySoon", "HibernateSoon", "PowerOffSystemForced"}));
 
     all.Countdown = "0";
     EXPECT_EQ(Middle(all),

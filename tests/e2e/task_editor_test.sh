@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The task editor in the real program on a virtual display, every request recorded by --dry-run:
 # a task created from the tray's "New Scheduled Task" with the keyboard shows in the list and in
-# task.dat; a double click on it opens it again, the program chooser fills Launch Program, and OK
-# replaces the task's line. Screenshots of the editor in both modes and of the program chooser go
+# task.dat; a double click on it opens it again, the program chooser fills Launch Program (asking
+# before it keeps a program that is not there), and OK replaces the task's line. Screenshots of the editor in both modes and of the program chooser go
 # to build/artifacts/.
 set -euo pipefail
 quorvel=$(realpath "$1")
@@ -91,12 +91,21 @@ import -window "$editor" "$artifacts/task_editor_edit.png" || fail "no screensho
 read -r width _ < <(window_size "$editor")
 xdotool mousemove --window "$editor" $((width - 28)) 127 click 1
 eventually shown "Select Program" || fail "Launch Program's \"...\" opened no program chooser"
-xdotool type --delay 20 '/usr/bin/xclock'
+# A program on a drive that is not there: OK asks before keeping it.
+missing_program=$work/not-mounted/xclock
+xdotool type --delay 20 "$missing_program"
 xdotool key Tab Tab
 xdotool type --delay 20 -- '-digital -update 1'
 sleep 0.3
 import -window "$(window_named "Select Program")" "$artifacts/program_chooser.png" ||
   fail "no screenshot of the program chooser"
+xdotool key Return
+# The question carries the chooser's title, so the title shows twice while it is up.
+chooser_windows() { xdotool search --onlyvisible --name '^Select Program$' 2>/dev/null | grep -c . || true; }
+asked() { [ "$(chooser_windows)" -eq 2 ]; }
+eventually asked || fail "OK with a program that is not there asked nothing"
+sleep 0.3
+import -window root "$artifacts/program_not_found.png" || fail "no screenshot of the not-found question"
 xdotool key Return
 eventually gone "Select Program" || fail "OK did not close the program chooser"
 sleep 0.3
@@ -104,7 +113,7 @@ xdotool key Return
 eventually gone "Edit Scheduled Task" || fail "OK did not close the editor"
 edited() {
   [ "$(lines_of "$data/task.dat")" -eq 2 ] &&
-    holds "$data/task.dat" '*Run Program:/usr/bin/xclock | -digital -update 1************Lunch lock'
+    holds "$data/task.dat" "*Run Program:$missing_program | -digital -update 1************Lunch lock"
 }
 eventually edited || fail "the edit did not replace the task's line: $(cat "$data/task.dat")"
 holds "$data/task.dat" 'Lock Computer' && fail "the edited task kept its old action"

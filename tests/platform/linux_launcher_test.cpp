@@ -78,15 +78,18 @@ TEST_F(LinuxLauncherTest, PassesParametersAsArgumentsAndRunsNothingInThem)
     }
 }
 
-TEST_F(LinuxLauncherTest, StartsNothingForAnOpenQuoteOrNoProgram)
+TEST_F(LinuxLauncherTest, StartsNothingForAnOpenQuoteOrNoProgramAndSaysSo)
 {
     const std::string script = MakeScript("echo-args");
-    m_launcher.StartProgram(script, "'; touch " + m_dir.File("owned"));
-    m_launcher.StartProgram("", "-x");
-    m_launcher.StartProgram(m_dir.File("missing"), "-x");
+    const std::string notExecutable = m_dir.File("plain.txt");
+    m_dir.Write("plain.txt", "text\n");
+    EXPECT_FALSE(m_launcher.StartProgram(script, "'; touch " + m_dir.File("owned")));
+    EXPECT_FALSE(m_launcher.StartProgram("", "-x"));
+    EXPECT_FALSE(m_launcher.StartProgram(m_dir.File("missing"), "-x"));
+    EXPECT_FALSE(m_launcher.StartProgram(notExecutable, ""));
     EXPECT_EQ(ArgumentsOf(script, 500ms), std::nullopt);
 
-    m_launcher.StartProgram(script, "");
+    EXPECT_TRUE(m_launcher.StartProgram(script, ""));
     EXPECT_EQ(ArgumentsOf(script), std::optional<std::string>(""));
 }
 

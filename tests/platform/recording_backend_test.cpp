@@ -43,12 +43,15 @@ TEST_F(RecordingBackendTest, AnswersWithNeutralValuesUntilTold)
     EXPECT_FALSE(m_services.powerEvents->IsSystemResumeAutomatic());
     EXPECT_TRUE(m_services.privileges->EnableDebugPrivilege());
     EXPECT_EQ(m_services.macroRecorder->HookOn([](const RecordedInput&) {}), HookResult::Started);
+    EXPECT_TRUE(m_services.launcher->StartProgram("/usr/bin/gedit", ""));
 
     m_backend.desktopLock->SetLockDesktopResult(false);
     m_backend.processControl->SetKillTaskResult(true);
     m_backend.powerCapabilities->SetRtcWake(SystemPowerState::Hibernate);
     m_backend.powerEvents->SetSystemResumeAutomatic(true);
+    m_backend.launcher->SetStartProgramResult(false);
     EXPECT_FALSE(m_services.desktopLock->LockDesktop());
+    EXPECT_FALSE(m_services.launcher->StartProgram("/usr/bin/gedit", ""));
     EXPECT_TRUE(m_services.processControl->KillTask("a.exe"));
     EXPECT_EQ(m_services.powerCapabilities->RtcWake(), SystemPowerState::Hibernate);
     EXPECT_TRUE(m_services.powerEvents->IsSystemResumeAutomatic());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +11,7 @@
 
 #include "support/ui_test_support.h"
 #include "ui/lang/lang_mgr.h"
+#include "ui/message/long_word_breaks.h"
 #include "ui/message/message_form.h"
 
 using namespace quorvel;
@@ -62,7 +65,7 @@ TEST_F(MessageFormTest, ShowsTaskTextAsItIsInEitherEncoding)
     EXPECT_EQ(m_form->MessageLabel()->textFormat(), Qt::PlainText);
 }
 
-TEST_F(MessageFormTest, ALongMessageScrollsInsideAWindowOfFixedSize)
+TEST_F(MessageFormTest, ALongMessageWrapsAndScrollsDownInsideAWindowOfFixedSize)
 {
     m_form->AddEntry("1\r\nshort");
     const QSize size = m_form->size();
@@ -70,13 +73,64 @@ TEST_F(MessageFormTest, ALongMessageScrollsInsideAWindowOfFixedSize)
     for (int line = 0; line < 40; ++line) {
         longText += "line " + std::to_string(line) + " of a message far wider than the window is\r\n";
     }
+    longText += std::string(300, 'w') + " and https://example.org/" + std::string(120, 'p') + "?q=1";
     m_form->AddEntry(longText);
     EXPECT_EQ(m_form->size(), size);
     EXPECT_EQ(size, QSize(307, 197));
     QScrollArea* box = m_form->ScrollBox();
     EXPECT_EQ(box->size(), QSize(269, 89));
     EXPECT_GT(box->verticalScrollBar()->maximum(), 0);
-    EXPECT_GT(box->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0) << "nothing scrolls sideways";
+    // Not even the longest word needs more than the area's width.
+    QLabel* label = m_form->MessageLabel();
+    EXPECT_LE(label->width(), box->viewport()->width());
+    EXPECT_LE(label->minimumSizeHint().width(), label->width());
+    EXPECT_EQ(label->heightForWidth(label->width()), label->height());
+    EXPECT_EQ(label->text().remove(kZeroWidthSpace),
+              QString::fromStdString(longText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) +
+                  QStringLiteral("\n\n1\nshort"));
+}
+
+TEST_F(MessageFormTest, AShortMessageWrapsAtWordsAndKeepsItsWordsWhole)
+{
+    const QString sentence = QStringLiteral(
+        "Please save your work now, the computer will shut down in five minutes for maintenance.");
+    m_form->AddEntry("1\r\n" + sentence.toStdString());
+    QScrollArea* box = m_form->ScrollBox();
+    EXPECT_EQ(Shown(), QStringLiteral("1\n") + sentence) << "words that fit a line stay unbroken";
+    EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(box->verticalScrollBar()->maximum(), 0) << "a few wrapped lines fit the area";
+    EXPECT_GT(m_form->MessageLabel()->height(), 2 * m_form->MessageLabel()->fontMetrics().height());
+}
+
+TEST(LongWordBreaks, BreakOnlyWordsWiderThanTheLineBetweenWholeCharacters)
+{
+    test::EnsureApplication();
+    const QFontMetrics metrics(QApplication::font());
+    const int width = metrics.horizontalAdvance(QStringLiteral("abcdefghij"));
+    const QChar z = kZeroWidthSpace;
+    struct Case {
+        QString text;
+        QString shown;
+    };
+    const QString accented = QStringLiteral("e\u0301").repeated(30);  // e and a combining acute accent
+    QString accentedBroken;
+    for (int i = 0; i < 30; ++i) {
+        accentedBroken += (i > 0 ? QString(z) : QString()) + QStringLiteral("e\u0301");
+    }
+    const Case cases[] = {
+        {QStringLiteral("short words\n stay  as\tthey are"),
+         QStringLiteral("short words\n stay  as\tthey are")},
+        {QStringLiteral("abcdefghij"), QStringLiteral("abcdefghij")},
+        {QStringLiteral("a abcdefghijklmnopqrstuvwxyz b"),
+         QStringLiteral("a a%1b%1c%1d%1e%1f%1g%1h%1i%1j%1k%1l%1m%1n%1o%1p%1q%1r%1s%1t%1u%1v%1w%1x%1y%1z b")
+             .arg(z)},
+        {accented, accentedBroken},
+        {QString(), QString()},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WithBreaksInLongWords(c.text, metrics, width), c.shown) << c.text.toStdString();
+    }
 }
 
 TEST_F(MessageFormTest, StandsAboveOtherWindowsTenPixelsFromTheCornerWithoutTakingFocus)

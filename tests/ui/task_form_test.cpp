@@ -855,6 +855,7 @@ TEST_F(TaskEditorTest, PickersFillTheirFieldsAndTickTheirActions)
     EXPECT_TRUE(Ticked("CheckBox10"));
     ASSERT_EQ(m_choices.size(), 1u);
     EXPECT_TRUE(m_choices[0].firstFilterExecutablesOnly);
+    EXPECT_EQ(m_choices[0].startFolder, QDir::homePath());
 
     m_chosenFile = QStringLiteral("/home/u/song.mp3");
     Find<QPushButton>("suiButton7")->click();
@@ -865,10 +866,13 @@ TEST_F(TaskEditorTest, PickersFillTheirFieldsAndTickTheirActions)
     EXPECT_EQ(m_choices[1].nameFilters,
               (QStringList{QStringLiteral("*.* (*)"),
                            QStringLiteral("Sound files (*.wav *.rm *.ram *.ra *.swf *.mp3 *.wma *.mid)")}));
+    EXPECT_EQ(m_choices[1].startFolder, QDir::homePath()) << "each box has its own folder";
 
     // Cancelled choices change nothing.
     m_chosenFile.clear();
     Find<QPushButton>("suiButton10")->click();
+    ASSERT_EQ(m_choices.size(), 3u);
+    EXPECT_EQ(m_choices[2].startFolder, QStringLiteral("/usr/bin")) << "where its last file was chosen";
     m_programDialog = [](TProgramForm&) { return int(QDialog::Rejected); };
     Find<QPushButton>("suiButton9")->click();
     EXPECT_TRUE(Ticked("CheckBox7"));

@@ -7,6 +7,7 @@
 #include "core/tasks/repeat_code.h"
 #include "core/tasks/task_fields.h"
 #include "core/tasks/task_line.h"
+#include "core/tasks/web_address.h"
 
 namespace quorvel {
 namespace {
@@ -171,7 +172,10 @@ TaskRecord RecordFromDraft(const TaskDraft& draft, std::string_view startTime, c
     for (ActionBox box : kDefaultTitleOrder) {
         if (draft.actions.ticked[BoxIndex(box)]) {
             const ActionKind kind = ActionKindOfBox(box);
-            ActionField(record, kind) = MakeActionField(kind, draft.actions.targets[BoxIndex(box)]);
+            const std::string& target = draft.actions.targets[BoxIndex(box)];
+            // "example.com" typed into the URL field is meant as a web page, not a local file.
+            ActionField(record, kind) =
+                MakeActionField(kind, kind == ActionKind::OpenUrl ? WebAddress(target) : target);
         }
     }
     record.Countdown = draft.countdownTicked ? draft.countdownText : std::string();

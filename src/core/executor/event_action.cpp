@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/tasks/web_address.h"
 #include "core/text/ascii_blanks.h"
 
 namespace quorvel {
@@ -74,7 +75,8 @@ EventAction PlanEventAction(ReminderEvent event, const std::string& target, cons
             if (settings.autoConnect) {
                 action.steps.push_back(Plain(StepKind::DialConnection));
             }
-            action.steps.push_back(OnTarget(StepKind::ShellOpen, target));
+            // Task files saved before the editor added the scheme may hold "example.com".
+            action.steps.push_back(OnTarget(StepKind::ShellOpen, WebAddress(target)));
             return action;
         }
         case ReminderEvent::Macro:

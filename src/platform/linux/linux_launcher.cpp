@@ -9,16 +9,16 @@
 
 namespace quorvel {
 
-void LinuxLauncher::StartProgram(const std::string& program, const std::string& parameters)
+bool LinuxLauncher::StartProgram(const std::string& program, const std::string& parameters)
 {
     if (program.empty()) {
-        return;
+        return false;
     }
     const ArgumentSplit split = SplitArguments(parameters);
     if (split.error != ArgumentSplitError::None) {
         qWarning("Not starting %s: its parameters leave a quote open at character %zu", program.c_str(),
                  split.errorOffset + 1);
-        return;
+        return false;
     }
     QStringList arguments;
     for (const std::string& argument : split.arguments) {
@@ -26,7 +26,9 @@ void LinuxLauncher::StartProgram(const std::string& program, const std::string& 
     }
     if (!QProcess::startDetached(DecodeTaskText(program), arguments)) {
         qWarning("Could not start %s", program.c_str());
+        return false;
     }
+    return true;
 }
 
 void LinuxLauncher::ShellOpen(const std::string& target)

@@ -12,7 +12,7 @@ class LinuxLauncher final : public Launcher {
 public:
     // The parameters are split like a command line but nothing in them is expanded or run; a
     // text with an unclosed quote starts nothing.
-    void StartProgram(const std::string& program, const std::string& parameters) override;
+    bool StartProgram(const std::string& program, const std::string& parameters) override;
 
     void ShellOpen(const std::string& target) override;
 };

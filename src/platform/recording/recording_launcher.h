@@ -11,11 +11,15 @@ class RecordingLauncher final : public Launcher {
 public:
     explicit RecordingLauncher(std::shared_ptr<RequestLog> log);
 
-    void StartProgram(const std::string& program, const std::string& parameters) override;
+    // Records the request and answers as told: true (started) unless a test sets otherwise.
+    bool StartProgram(const std::string& program, const std::string& parameters) override;
     void ShellOpen(const std::string& target) override;
+
+    void SetStartProgramResult(bool started) { m_started = started; }
 
 private:
     std::shared_ptr<RequestLog> m_log;
+    bool m_started = true;
 };
 
 }  // namespace quorvel

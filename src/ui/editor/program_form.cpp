@@ -11,7 +11,9 @@
 #include "core/editor/program_value.h"
 #include "core/tasks/storable_text.h"
 #include "platform/launcher.h"
+#include "ui/editor/program_lookup.h"
 #include "ui/editor/text_rule_validator.h"
+#include "ui/modal/main_message_box.h"
 
 namespace quorvel {
 namespace {
@@ -26,11 +28,12 @@ QString FromUtf8(const std::string& text)
 
 }  // namespace
 
-TProgramForm::TProgramForm(QWidget* owner, TLangMgr& langMgr, Launcher& launcher, FileChooser chooseFile,
-                           const QString& displayText, const QString& programValue)
+TProgramForm::TProgramForm(QWidget* owner, TLangMgr& langMgr, const ModalHost& modal, Launcher& launcher,
+                           FileChooser chooseFile, const QString& displayText, const QString& programValue)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       TLangForm(*this, QStringLiteral("TProgramForm"), langMgr),
+      m_modal(modal),
       m_launcher(launcher),
       m_chooseFile(std::move(chooseFile))
 {
@@ -102,7 +105,7 @@ void TProgramForm::BuildWindow()
     connect(m_suiButton1, &QPushButton::clicked, this, &TProgramForm::suiButton1Click);
     connect(m_suiButton2, &QPushButton::clicked, this, &TProgramForm::suiButton2Click);
     connect(m_test, &QPushButton::clicked, this, &TProgramForm::testClick);
-    connect(m_button2, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_button2, &QPushButton::clicked, this, &TProgramForm::Button2Click);
     connect(m_button1, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -136,7 +139,8 @@ void TProgramForm::suiButton1Click()
     const QString path = Choose(
         FileChoice{{LangStr(QStringLiteral("Programs"), QStringLiteral("Programs")) + QStringLiteral(" (*)"),
                     QStringLiteral("*.* (*)")},
-                   true});
+                   true,
+                   QStringLiteral("Program")});
     if (!path.isEmpty()) {
         m_edit2->setText(path);
     }
@@ -144,7 +148,7 @@ void TProgramForm::suiButton1Click()
 
 void TProgramForm::suiButton2Click()
 {
-    const QString path = Choose(FileChoice{{QStringLiteral("*.* (*)")}, false});
+    const QString path = Choose(FileChoice{{QStringLiteral("*.* (*)")}, false, QStringLiteral("Parameters")});
     if (!path.isEmpty()) {
         m_edit1->setText(path);
     }
@@ -155,7 +159,28 @@ void TProgramForm::testClick()
     if (m_edit2->text().isEmpty()) {
         return;
     }
-    m_launcher.StartProgram(m_edit2->text().toUtf8().toStdString(), m_edit1->text().toUtf8().toStdString());
+    if (!m_launcher.StartProgram(m_edit2->text().toUtf8().toStdString(),
+                                 m_edit1->text().toUtf8().toStdString())) {
+        MainMessageBox(m_modal, *this, *this)
+            .Tell(LangFmt(QStringLiteral("NotStarted"),
+                          QStringLiteral("The program %s could not be started."), {m_edit2->text()}),
+                  QMessageBox::Warning);
+    }
+}
+
+void TProgramForm::Button2Click()
+{
+    // It may live on a drive that is not mounted now, so the user may keep it.
+    const QString program = m_edit2->text();
+    if (!program.isEmpty() && !ProgramCanBeFound(program) &&
+        !MainMessageBox(m_modal, *this, *this)
+             .Ask(LangFmt(QStringLiteral("NotFound"),
+                          QStringLiteral("The program %s was not found or cannot be run. Keep it anyway?"),
+                          {program}),
+                  QMessageBox::Warning)) {
+        return;
+    }
+    accept();
 }
 
 }  // namespace quorvel

@@ -13,6 +13,7 @@ class QPushButton;
 namespace quorvel {
 
 class Launcher;
+class ModalHost;
 
 // "Select Program": the program a Launch Program task starts and its parameters, with a way to
 // try the pair. It stores nothing; the task editor reads the two texts after an OK.
@@ -21,9 +22,10 @@ class TProgramForm final : public QDialog, public TLangForm {
 
 public:
     // `displayText` and `programValue` are the editor's Launch Program texts: an empty display
-    // text opens with empty boxes, otherwise the program value is split into the two.
-    TProgramForm(QWidget* owner, TLangMgr& langMgr, Launcher& launcher, FileChooser chooseFile,
-                 const QString& displayText, const QString& programValue);
+    // text opens with empty boxes, otherwise the program value is split into the two. `modal`
+    // runs the questions and notices of the window.
+    TProgramForm(QWidget* owner, TLangMgr& langMgr, const ModalHost& modal, Launcher& launcher,
+                 FileChooser chooseFile, const QString& displayText, const QString& programValue);
 
     QString Program() const;
     QString Parameters() const;
@@ -31,11 +33,14 @@ public:
     void suiButton1Click();  // choose the program
     void suiButton2Click();  // choose a file as the parameters
     void testClick();
+    // OK: a program that cannot be found is kept only when the user says so.
+    void Button2Click();
 
 private:
     void BuildWindow();
     QString Choose(const FileChoice& choice) const;
 
+    const ModalHost& m_modal;
     Launcher& m_launcher;
     FileChooser m_chooseFile;
     QLabel* m_label1 = nullptr;

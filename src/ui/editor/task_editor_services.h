@@ -2,11 +2,13 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/time/time_format.h"
 #include "platform/local_clock.h"
+#include "ui/editor/file_box_folders.h"
 #include "ui/editor/file_choice.h"
 #include "ui/main/main_form_services.h"
 
@@ -44,6 +46,8 @@ struct TaskEditorServices {
     LocalClock clock;
     // Empty: the real open-file dialog, run through `modal`.
     FileChooser chooseFile;
+    // Where each file box opens; one for the program's life, so a box reopens where it was left.
+    std::shared_ptr<FileBoxFolders> fileBoxFolders = std::make_shared<FileBoxFolders>();
 };
 
 }  // namespace quorvel

@@ -32,6 +32,19 @@ std::string Utf8(const QString& text)
 constexpr std::size_t kShowMessageField = 15;
 constexpr std::size_t kOpenUrlField = 20;
 
+// The editor's file boxes and those of its program chooser, each opening where it was last left.
+FileChooser ChooserOf(const TaskEditorServices& services)
+{
+    FileChooser choose = services.chooseFile;
+    if (!choose) {
+        const ModalHost& modal = services.modal;
+        choose = [&modal](QWidget& parent, const FileChoice& choice) {
+            return RunFileDialog(modal, parent, choice);
+        };
+    }
+    return WithBoxFolders(std::move(choose), services.fileBoxFolders);
+}
+
 }  // namespace
 
 void TTaskForm::BindActionRules()
@@ -139,10 +152,7 @@ void TTaskForm::ShowTargets()
 
 QString TTaskForm::ChooseFile(const FileChoice& choice)
 {
-    if (m_services.chooseFile) {
-        return m_services.chooseFile(*this, choice);
-    }
-    return RunFileDialog(m_services.modal, *this, choice);
+    return ChooserOf(m_services)(*this, choice);
 }
 
 void TTaskForm::suiButton7Click()
@@ -150,7 +160,8 @@ void TTaskForm::suiButton7Click()
     const QString path = ChooseFile(FileChoice{
         {QStringLiteral("*.* (*)"), LangStr(QStringLiteral("Sound"), QStringLiteral("Sound files")) +
                                         QStringLiteral(" (*.wav *.rm *.ram *.ra *.swf *.mp3 *.wma *.mid)")},
-        false});
+        false,
+        QStringLiteral("OpenFile")});
     Picked(ActionBox::OpenFile, path);
 }
 
@@ -160,7 +171,8 @@ void TTaskForm::suiButton10Click()
     const QString path = ChooseFile(
         FileChoice{{LangStr(QStringLiteral("Programs"), QStringLiteral("Programs")) + QStringLiteral(" (*)"),
                     QStringLiteral("*.* (*)")},
-                   true});
+                   true,
+                   QStringLiteral("TerminateProcess")});
     // A process is known by its executable's file name, without the folder.
     Picked(ActionBox::TerminateProcess,
            path.isEmpty() ? path : DecodeTaskText(ExecutableFileName(Utf8(path))));
@@ -188,15 +200,8 @@ void TTaskForm::Picked(ActionBox box, const QString& target)
 
 void TTaskForm::suiButton9Click()
 {
-    FileChooser chooser = m_services.chooseFile;
-    if (!chooser) {
-        const ModalHost& modal = m_services.modal;
-        chooser = [&modal](QWidget& parent, const FileChoice& choice) {
-            return RunFileDialog(modal, parent, choice);
-        };
-    }
-    TProgramForm dialog(this, LangMgr(), *m_services.platform.launcher, chooser,
-                        DecodeTaskText(m_rules->LaunchDisplayText()),
+    TProgramForm dialog(this, LangMgr(), m_services.modal, *m_services.platform.launcher,
+                        ChooserOf(m_services), DecodeTaskText(m_rules->LaunchDisplayText()),
                         DecodeTaskText(m_rules->LaunchProgramValue()));
     if (m_services.modal.RunDialog(dialog) != QDialog::Accepted || dialog.Program().isEmpty()) {
         return;

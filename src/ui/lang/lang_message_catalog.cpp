@@ -109,6 +109,10 @@ constexpr LangMessage kFixedRows[] = {
 
     // The program chooser.
     {"TProgramForm", "Programs", "Programs"},
+    {"TProgramForm", "NotFound", "The program %s was not found or cannot be run. Keep it anyway?"},
+    {"TProgramForm", "NotStarted", "The program %s could not be started."},
+    {"TProgramForm", "Button1Caption", "OK"},
+    {"TProgramForm", "Button2Caption", "Cancel"},
 };
 
 std::vector<LangMessage> BuildCatalog()

@@ -7,10 +7,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 
 #include "core/executor/message_entry.h"
 #include "platform/task_text_decoding.h"
 #include "ui/lang/lang_component_texts.h"
+#include "ui/message/long_word_breaks.h"
 
 namespace quorvel {
 namespace {
@@ -47,6 +50,7 @@ TMessageForm::TMessageForm(TLangMgr& langMgr, QWidget* parent)
     m_label1->setTextFormat(Qt::PlainText);
     m_label1->setStyleSheet(QStringLiteral("color: blue;"));
     m_label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_label1->setWordWrap(true);
     m_scrollBox1->setWidget(m_label1);
 
     auto* bevel = new QFrame(this);
@@ -82,9 +86,17 @@ void TMessageForm::AddEntry(std::string_view entry)
 
 void TMessageForm::ShowText()
 {
-    m_label1->setText(m_shown);
-    // Sized to the text, so the box around it scrolls once it is larger.
-    m_label1->adjustSize();
+    // The text wraps to the area's width, leaving room for the vertical scroll bar it may need;
+    // only a text taller than the area scrolls, never sideways.
+    const QSize area = m_scrollBox1->maximumViewportSize();
+    const int scrollBar =
+        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scrollBox1->verticalScrollBar());
+    m_label1->setText(WithBreaksInLongWords(m_shown, m_label1->fontMetrics(), area.width() - scrollBar));
+    int width = area.width();
+    if (m_label1->heightForWidth(width) > area.height()) {
+        width -= scrollBar;
+    }
+    m_label1->resize(width, m_label1->heightForWidth(width));
 }
 
 void TMessageForm::ShowMessage()

@@ -14,7 +14,8 @@ namespace quorvel {
 
 // The window that collects the messages of fired tasks until the user acknowledges them: newest
 // first, an empty line between two. It stays above other windows without taking the keyboard
-// from whatever the user is typing into, and keeps its size however long the text grows.
+// from whatever the user is typing into, and keeps its size however long the text grows: lines
+// wrap at words (a word too long for a line anywhere), and only a tall text scrolls.
 class TMessageForm final : public QDialog, public TLangForm {
     Q_OBJECT
 
