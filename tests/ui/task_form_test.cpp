@@ -122,7 +122,7 @@ public:
                                       m_dir.path(),
                                       "/opt/quorvel",
                                       "/opt/quorvel/quorvel",
-                                      true,
+                                      FixedTrayHost(true),
                                       m_hooks,
                                       [this] { return m_now; },
                                       kFormat};
