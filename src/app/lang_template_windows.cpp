@@ -59,9 +59,9 @@ std::vector<LangTemplateWindowFactory> LanguageTemplateWindows()
     const auto env = std::make_shared<TemplateServices>();
     std::vector<LangTemplateWindowFactory> windows;
     windows.push_back([env](TLangMgr& langMgr) -> std::unique_ptr<QWidget> {
-        MainFormServices services{
-            langMgr, env->modal, env->settings, env->platform, env->dataDir.path(), QString(), QString(),
-            true,    {}};
+        MainFormServices services{langMgr,       env->modal,          env->settings,
+                                  env->platform, env->dataDir.path(), QString(),
+                                  QString(),     FixedTrayHost(true), {}};
         return std::make_unique<TMainForm>(std::move(services));
     });
     windows.push_back([env](TLangMgr& langMgr) -> std::unique_ptr<QWidget> {

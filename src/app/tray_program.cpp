@@ -46,7 +46,7 @@ int RunTrayProgram(const StartUp& startUp)
                               startUp.dataDir,
                               programFolder,
                               QCoreApplication::applicationFilePath(),
-                              QSystemTrayIcon::isSystemTrayAvailable(),
+                              [] { return QSystemTrayIcon::isSystemTrayAvailable(); },
                               {},
                               CurrentLocalMoment,
                               timeFormat};
@@ -66,9 +66,7 @@ int RunTrayProgram(const StartUp& startUp)
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &mainForm,
                      [&mainForm](QSessionManager&) { mainForm.SessionEnding(); });
 
-    if (!mainForm.StartsHidden()) {
-        mainForm.show();
-    }
+    mainForm.ShowAtStart();
     return QApplication::exec();
 }
 

@@ -6,8 +6,9 @@ class PowerOptions {
 public:
     virtual ~PowerOptions() = default;
 
-    // Opens the desktop's own power settings window and returns without waiting for it.
-    virtual void OpenPowerOptions() = 0;
+    // Opens the desktop's own power settings window and returns without waiting for it. False
+    // when this desktop has no power settings program we know of, so nothing was opened.
+    virtual bool OpenPowerOptions() = 0;
 };
 
 }  // namespace quorvel

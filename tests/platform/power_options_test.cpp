@@ -84,7 +84,7 @@ TEST_F(OpenPowerSettings, StartsTheDesktopsProgramWithItsArguments)
 {
     FakeProgram("systemsettings");
     FakeProgram("gnome-control-center");
-    LinuxPowerOptions(QStringLiteral("KDE"), {m_dir.path()}).OpenPowerOptions();
+    EXPECT_TRUE(LinuxPowerOptions(QStringLiteral("KDE"), {m_dir.path()}).OpenPowerOptions());
     EXPECT_EQ(Started(), m_dir.filePath(QStringLiteral("systemsettings")).toStdString() +
                              "\nkcm_powerdevilprofilesconfig\n");
 }
@@ -92,13 +92,14 @@ TEST_F(OpenPowerSettings, StartsTheDesktopsProgramWithItsArguments)
 TEST_F(OpenPowerSettings, FallsBackToAnotherDesktopsProgram)
 {
     FakeProgram("gnome-control-center");
-    LinuxPowerOptions(QStringLiteral("XFCE"), {m_dir.path()}).OpenPowerOptions();
+    EXPECT_TRUE(LinuxPowerOptions(QStringLiteral("XFCE"), {m_dir.path()}).OpenPowerOptions());
     EXPECT_EQ(Started(), m_dir.filePath(QStringLiteral("gnome-control-center")).toStdString() + "\npower\n");
 }
 
-TEST_F(OpenPowerSettings, NoProgramAtAllStartsNothing)
+TEST_F(OpenPowerSettings, NoProgramAtAllStartsNothingAndSaysSo)
 {
-    LinuxPowerOptions(QStringLiteral("GNOME"), {m_dir.path()}).OpenPowerOptions();
+    // The window tells the user from this answer; a silent menu item looks broken.
+    EXPECT_FALSE(LinuxPowerOptions(QStringLiteral("GNOME"), {m_dir.path()}).OpenPowerOptions());
     QTest::qWait(200);
     EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("started"))));
 }

@@ -22,6 +22,7 @@
 #include "ui/lang/lang_form.h"
 #include "ui/lang/lang_message_catalog.h"
 #include "ui/lang/lang_mgr.h"
+#include "ui/lang/menu_mnemonics.h"
 
 namespace quorvel {
 namespace {
@@ -168,7 +169,12 @@ TEST_F(LangTemplateTest, EveryWindowShowsTheShippedGermanTexts)
                 const std::string key =
                     component.objectName().toStdString() + "." + LangPropertyName(property);
                 if (const auto text = file->Value(section, key)) {
-                    EXPECT_EQ(ReadLangProperty(component, property), *text) << section << " " << key;
+                    // Menus add their own mnemonic markers to the language's captions.
+                    auto shown = ReadLangProperty(component, property);
+                    if (shown && property == LangProperty::Caption) {
+                        shown = WithoutMnemonic(*shown);
+                    }
+                    EXPECT_EQ(shown, *text) << section << " " << key;
                     ++checked;
                 }
             }

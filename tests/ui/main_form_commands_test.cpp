@@ -10,9 +10,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <memory>
@@ -25,6 +28,7 @@
 #include "core/tasks/task_file.h"
 #include "support/ui_test_support.h"
 #include "ui/lang/lang_mgr.h"
+#include "ui/lang/menu_mnemonics.h"
 #include "ui/main/main_form.h"
 #include "ui/modal/modal_host.h"
 
@@ -71,7 +75,7 @@ QStringList Entries(const QMenu& menu)
 {
     QStringList entries;
     for (const QAction* action : menu.actions()) {
-        QString entry = action->isSeparator() ? QStringLiteral("-") : action->text();
+        QString entry = action->isSeparator() ? QStringLiteral("-") : WithoutMnemonic(action->text());
         if (!action->shortcut().isEmpty()) {
             entry += QLatin1Char('\t') + action->shortcut().toString();
         }
@@ -102,10 +106,16 @@ protected:
 
     TMainForm& Make(const QString& executable = QStringLiteral("/opt/quorvel/quorvel"))
     {
-        MainFormServices services{m_langMgr,           m_modal,      *m_settings,
-                                  m_platform.services, m_dir.path(), QStringLiteral("/opt/quorvel"),
-                                  executable,          true,         m_hooks,
-                                  [] { return kNow; }, kFormat,      m_helpFile};
+        return Make(m_langMgr, executable);
+    }
+    TMainForm& Make(TLangMgr& langMgr, const QString& executable = QStringLiteral("/opt/quorvel/quorvel"))
+    {
+        MainFormServices services{langMgr,      m_modal,
+                                  *m_settings,  m_platform.services,
+                                  m_dir.path(), QStringLiteral("/opt/quorvel"),
+                                  executable,   FixedTrayHost(true),
+                                  m_hooks,      [] { return kNow; },
+                                  kFormat,      m_helpFile};
         m_form = std::make_unique<TMainForm>(std::move(services));
         return *m_form;
     }
@@ -181,7 +191,8 @@ TEST_F(CommandsTest, MenusHoldTheirItemsInOrder)
           "-", "Uninstall", "Language (hidden)"}},
         {"Help1", {"Contents\tF1", "-", "About..."}},
         {"SystemMenu1", {"Minimize", "Maximize/Restore", "-", "Close"}},
-        {"PopupMenu2", {"Add New Task", "Modify Seleted Task", "Delete Seleted Task", "Delete All Tasks"}},
+        {"PopupMenu2",
+         {"Add New Task", "Modify Seleted Task", "Delete Seleted Task\tDel", "Delete All Tasks"}},
         {"PopupMenu1",
          {"Main Window (hidden)", "Advanced Options", "Power Management", "-", "New Scheduled Task",
           "Show task list...", "Auto Shutdown", "Atomic Clock", "Quick Launch", "-", "Run at Windows Startup",
@@ -195,7 +206,7 @@ TEST_F(CommandsTest, MenusHoldTheirItemsInOrder)
 
     QStringList bar;
     for (const QAction* action : m_form->menuBar()->actions()) {
-        bar << action->text();
+        bar << WithoutMnemonic(action->text());
     }
     EXPECT_EQ(bar, (QStringList{"File", "Tools", "Help"}));
     EXPECT_EQ(Menu("PopupMenu1").defaultAction(), &Item("MainWindow1"));
@@ -224,18 +235,27 @@ TEST_F(CommandsTest, ToolBarShowsItsFourButtons)
                                     "Delete: Delete scheduled task.", "Clear: Delete all scheduled tasks."}));
 }
 
-TEST_F(CommandsTest, ItemsOfWindowsStillToComeAreDisabled)
+TEST_F(CommandsTest, ItemsOfWindowsStillToComeAreDisabledAndSaySo)
 {
     for (bool editor : {false, true}) {
         SCOPED_TRACE(editor);
         if (editor) {
             WithEditor();
         }
+        WriteTasks({kA});
         Make();
         for (const char* name : {"AutoShutdown1", "AtomicClock1", "ImportTasksFile1", "ExportTasksFile1",
                                  "AutoShutdown2", "AtomicClock2", "RunatWindowsStartup1"}) {
             EXPECT_FALSE(Item(name).isEnabled()) << name;
+            EXPECT_EQ(Item(name).toolTip(),
+                      "Not available yet: this version of Quorvel does not have this tool.")
+                << name;
         }
+        // Menus show tool tips only when asked to.
+        Item("AtomicClock1").setEnabled(true);
+        EXPECT_EQ(Item("AtomicClock1").toolTip(), WithoutMnemonic(Item("AtomicClock1").text()));
+        EXPECT_TRUE(Menu("Tools1").toolTipsVisible());
+        EXPECT_TRUE(Menu("PopupMenu1").toolTipsVisible());
         // New and Edit work exactly when there is an editor to open.
         for (const char* name :
              {"NewBtn", "EditBtn", "AddNewTask1", "ModifySeletedTask1", "NewScheduledTask1"}) {
@@ -245,8 +265,179 @@ TEST_F(CommandsTest, ItemsOfWindowsStillToComeAreDisabled)
              {"DelBtn", "DelALLBtn", "DeleteSeletedTask1", "DeleteAllTasks1", "Exit1", "Exit2", "Contents1",
               "Help2", "About1", "About2", "PowerManagement1", "PowerManagement2", "Shutoff1", "CloseMo2"}) {
             EXPECT_TRUE(Item(name).isEnabled()) << name;
+            EXPECT_NE(Item(name).toolTip(),
+                      "Not available yet: this version of Quorvel does not have this tool.")
+                << name;
         }
     }
+}
+
+TEST_F(CommandsTest, TaskCommandsAreOfferedOnlyWhileThereAreTasks)
+{
+    WithEditor();
+    TMainForm& form = Make();
+    const char* const onTasks[] = {
+        "EditBtn", "DelBtn", "DelALLBtn", "ModifySeletedTask1", "DeleteSeletedTask1", "DeleteAllTasks1"};
+    auto expectEnabled = [&](bool enabled, const char* when) {
+        for (const char* name : onTasks) {
+            EXPECT_EQ(Item(name).isEnabled(), enabled) << name << " " << when;
+        }
+        // New is always there.
+        EXPECT_TRUE(Item("NewBtn").isEnabled()) << when;
+        EXPECT_TRUE(Item("AddNewTask1").isEnabled()) << when;
+    };
+    expectEnabled(false, "empty");
+    // "No Task." is a note, not a task to select.
+    ASSERT_EQ(Shown(), QStringList{"No Task."});
+    EXPECT_FALSE(form.TaskList()->item(0)->flags() & Qt::ItemIsSelectable);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(form.TaskList()->viewport(), Qt::LeftButton, {},
+                      form.TaskList()->visualItemRect(form.TaskList()->item(0)).center());
+    EXPECT_TRUE(form.TaskList()->selectedItems().isEmpty());
+    EXPECT_EQ(form.TaskList()->currentRow(), -1);
+
+    WriteTasks({kA, kB});
+    form.RebuildSchedule();
+    expectEnabled(true, "two tasks");
+    EXPECT_TRUE(form.TaskList()->item(0)->flags() & Qt::ItemIsSelectable);
+
+    m_answers = {QMessageBox::Ok};
+    Item("DelALLBtn").trigger();
+    expectEnabled(false, "all deleted");
+}
+
+TEST_F(CommandsTest, TasksThatWillNotFireAreGreyed)
+{
+    const std::string passed = [] {
+        std::string line = kA;
+        return line.replace(line.find("l1-EveryDay"), 11, "l2-2024-5-1");  // once, a week ago
+    }();
+    const std::string disabled = [] {
+        std::string line = kB;
+        return line.replace(line.find("Enabled"), 7, "Disabled");
+    }();
+    WriteTasks({passed, disabled, kC});
+    TMainForm& form = Make();
+    ASSERT_EQ(form.TaskList()->count(), 3);
+    const QColor text = form.TaskList()->palette().color(QPalette::Text);
+    QMap<QString, QColor> colours;
+    for (int i = 0; i < form.TaskList()->count(); ++i) {
+        const QListWidgetItem* item = form.TaskList()->item(i);
+        const QBrush brush = item->foreground();
+        colours[item->text().section(QStringLiteral("---- "), -1)] =
+            brush.style() == Qt::NoBrush ? text : brush.color();
+    }
+    ASSERT_EQ(colours.size(), 3) << Shown().join('\n').toStdString();
+    EXPECT_EQ(colours.value("Charlie"), text);
+    for (const char* title : {"Alpha", "Bravo"}) {
+        const QColor grey = colours.value(QString::fromLatin1(title));
+        EXPECT_NE(grey, text) << title;
+        // Still readable: between the text and the white page, not the style's faint grey.
+        EXPECT_GT(grey.lightness(), text.lightness()) << title;
+        EXPECT_LT(grey.lightness(), 160) << title;
+    }
+    // The texts stay as they are: the status words still say what happened.
+    EXPECT_TRUE(Shown().join('\n').contains("Passed")) << Shown().join('\n').toStdString();
+}
+
+TEST_F(CommandsTest, DeleteKeyInTheListDeletesTheCurrentTaskAfterAsking)
+{
+    WriteTasks({kA, kB, kC});
+    TMainForm& form = Make();
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.TaskList()->setFocus();
+    form.TaskList()->setCurrentRow(1);
+
+    m_answers = {QMessageBox::Cancel};
+    QTest::keyClick(form.TaskList(), Qt::Key_Delete);
+    EXPECT_EQ(m_boxes, QStringList{"Confirm delete?"});
+    EXPECT_EQ(TaskFile(), (std::vector<std::string>{kA, kB, kC}));
+
+    form.TaskList()->setCurrentRow(1);
+    m_answers = {QMessageBox::Ok};
+    QTest::keyClick(form.TaskList(), Qt::Key_Delete);
+    EXPECT_EQ(m_boxes.size(), 2);
+    EXPECT_EQ(TaskFile(), (std::vector<std::string>{kA, kC}));
+
+    // Typed anywhere else in the window, the key deletes nothing.
+    form.PageControl()->setCurrentIndex(1);
+    QTest::keyClick(form.PageControl(), Qt::Key_Delete);
+    EXPECT_EQ(m_boxes.size(), 2);
+}
+
+TEST_F(CommandsTest, PowerManagementSaysSoWhenThereIsNoSettingsProgram)
+{
+    Make();
+    for (const char* name : {"PowerManagement1", "PowerManagement2"}) {
+        m_boxes.clear();
+        m_platform.backend.powerOptions->PresetSettingsProgramFound(true);
+        Item(name).trigger();
+        EXPECT_TRUE(m_boxes.isEmpty()) << name;
+
+        m_platform.backend.powerOptions->PresetSettingsProgramFound(false);
+        Item(name).trigger();
+        ASSERT_EQ(m_boxes, QStringList{"This desktop has no power settings program that Quorvel knows of, "
+                                       "so none could be opened."})
+            << name;
+        EXPECT_EQ(m_captions.last(), "Horalux  ");
+    }
+}
+
+// Alt+letter reaches every menu and item; each letter leads to one place only.
+TEST_F(CommandsTest, MenusHaveUniqueMnemonicsInEveryLanguage)
+{
+    TLangMgr german(
+        LangMgrConfig{{QStringLiteral(QUORVEL_SOURCE_DIR "/lang")}, QString(), QStringLiteral("DEU")});
+    ASSERT_FALSE(german.CurrentFile().isEmpty());
+    for (TLangMgr* langMgr : {&m_langMgr, &german}) {
+        SCOPED_TRACE(langMgr == &german ? "German" : "English");
+        Make(*langMgr);
+        auto expectUnique = [](const QList<QAction*>& items, const QString& where) {
+            QSet<QChar> letters;
+            for (const QAction* item : items) {
+                if (item->isSeparator() || !item->isVisible()) {
+                    continue;
+                }
+                const QChar letter = MnemonicOf(item->text());
+                EXPECT_FALSE(letter.isNull()) << where.toStdString() << ": " << item->text().toStdString();
+                EXPECT_FALSE(letters.contains(letter))
+                    << where.toStdString() << ": " << item->text().toStdString();
+                letters.insert(letter);
+            }
+        };
+        const QList<QAction*> bar = m_form->menuBar()->actions();
+        ASSERT_EQ(bar.size(), 3);
+        expectUnique(bar, QStringLiteral("menu bar"));
+        for (const QAction* top : bar) {
+            expectUnique(top->menu()->actions(), top->text());
+        }
+    }
+    // The words are the language's own; only the marker is added.
+    EXPECT_EQ(Menu("File1").title(), "&Datei");
+    EXPECT_EQ(WithoutMnemonic(Item("Exit1").text()), "Beenden");
+}
+
+TEST_F(CommandsTest, NewPictureStandsOutOnTheWhitePage)
+{
+    Make();
+    // Drawn on white as the page shows it: a picture made of near-white pixels cannot be seen.
+    const QSize size = m_form->findChild<QToolBar*>(QStringLiteral("ToolBar1"))->iconSize();
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        Item("NewBtn").icon().paint(&painter, image.rect());
+    }
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            dark += QColor(image.pixel(x, y)).lightness() < 160 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(dark, image.width() * image.height() / 10);
 }
 
 TEST_F(CommandsTest, PowerItemsRequestTheirOperation)

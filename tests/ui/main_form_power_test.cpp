@@ -60,7 +60,7 @@ protected:
                                   m_dir.path(),
                                   "/opt/quorvel",
                                   "/opt/quorvel/quorvel",
-                                  true,
+                                  FixedTrayHost(true),
                                   m_hooks,
                                   [] {
                                       return LocalMoment{Date{2008, 3, 14}, TimeOfDay{10, 15, 30}, 0};

@@ -131,7 +131,7 @@ protected:
                                   m_dir.path(),
                                   "/opt/quorvel",
                                   "/opt/quorvel/quorvel",
-                                  true,
+                                  FixedTrayHost(true),
                                   m_hooks,
                                   [this] { return m_now; },
                                   kFormat};

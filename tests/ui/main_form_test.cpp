@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -61,6 +62,8 @@ protected:
         // The settings-password prompt types whatever the test queued and presses that button.
         m_modal.SetDialogHook([this](QDialog& dialog) {
             ++m_prompts;
+            m_seenAtPrompt << (m_form != nullptr && m_form->isVisible() && !m_form->isMinimized() &&
+                               !m_form->IsCovered());
             auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("Edit1"));
             edit->setText(m_typed);
             dialog.findChild<QPushButton*>(m_promptButton)->click();
@@ -69,21 +72,33 @@ protected:
         m_hooks.endProcess = [this] { ++m_ends; };
     }
 
-    std::unique_ptr<TMainForm> Make(bool trayAvailable = true)
+    // The tray host answers as m_trayHost says at the moment it is asked.
+    std::unique_ptr<TMainForm> Make()
     {
-        MainFormServices services{m_langMgr,           m_modal,       *m_settings,
-                                  m_platform.services, m_dir.path(),  "/opt/quorvel",
-                                  QString(kExe),       trayAvailable, m_hooks};
-        return std::make_unique<TMainForm>(std::move(services));
+        MainFormServices services{m_langMgr,    m_modal,        *m_settings,   m_platform.services,
+                                  m_dir.path(), "/opt/quorvel", QString(kExe), [this] { return m_trayHost; },
+                                  m_hooks};
+        auto form = std::make_unique<TMainForm>(std::move(services));
+        m_form = form.get();
+        return form;
+    }
+    std::unique_ptr<TMainForm> Make(bool trayHost)
+    {
+        m_trayHost = trayHost;
+        return Make();
     }
 
-    // Shows the window and lets the show steps and Timer7 run.
-    void ShowAndSettle(TMainForm& form)
+    // Shows the window and lets the show steps run.
+    static void ShowAndSettle(TMainForm& form)
     {
-        auto* timer7 = form.findChild<QTimer*>(QStringLiteral("Timer7"));
-        QSignalSpy fired(timer7, &QTimer::timeout);
         form.show();
-        ASSERT_TRUE(fired.wait(2000));
+        QCoreApplication::processEvents();
+    }
+
+    void Protect(const char* password)
+    {
+        (void)m_settings->SetSwitch(settings::kProtectWithPassword, true);
+        (void)m_settings->Write(settings::kLockPassword, ScramblePassword(password));
     }
 
     QTemporaryDir m_dir;
@@ -99,6 +114,9 @@ protected:
     QString m_promptButton = QStringLiteral("Button1");
     int m_prompts = 0;
     int m_ends = 0;
+    bool m_trayHost = true;
+    TMainForm* m_form = nullptr;
+    QList<bool> m_seenAtPrompt;  // per prompt: could the window's content be seen behind it
 
     // Every rebuild starts by giving the screen saver back.
     int Rebuilds() const { return int(m_platform.Requests().count("SetScreenSaver 1")); }
@@ -168,19 +186,42 @@ struct PromptCase {
 
 class LockedShowTest : public MainFormTest, public ::testing::WithParamInterface<PromptCase> {};
 
-TEST_P(LockedShowTest, PromptGuardsTheWindow)
+TEST_P(LockedShowTest, PasswordIsAskedBeforeTheWindowIsSeen)
 {
     (void)m_settings->Write(settings::kFirstShow, false);
-    (void)m_settings->SetSwitch(settings::kProtectWithPassword, true);
-    (void)m_settings->Write(settings::kLockPassword, ScramblePassword("secret"));
+    Protect("secret");
     m_typed = QString::fromLatin1(GetParam().typed);
     m_promptButton = QString::fromLatin1(GetParam().button);
     auto form = Make();
     ShowAndSettle(*form);
-    EXPECT_EQ(m_prompts, 1);
+    // Refused, the window stays in the tray without having shown its task list even for a moment.
+    EXPECT_EQ(m_seenAtPrompt, QList<bool>{false});
     EXPECT_EQ(form->AccessDenied(), !GetParam().staysShown);
     EXPECT_EQ(form->isVisible(), GetParam().staysShown);
     EXPECT_TRUE(form->Tray().IsVisible());
+
+    // Coming back from the tray asks again, just the same.
+    form->MinimizeApplication();
+    form->BringBack(TMainForm::Page::ScheduledTasks);
+    EXPECT_EQ(m_seenAtPrompt, (QList<bool>{false, false}));
+    EXPECT_EQ(form->isVisible(), GetParam().staysShown);
+}
+
+TEST_F(MainFormTest, PowerTestIsOfferedOnlyAfterThePassword)
+{
+    Protect("secret");
+    m_typed = "wrong";
+    auto form = Make();
+    ShowAndSettle(*form);
+    EXPECT_EQ(m_prompts, 1);
+    EXPECT_TRUE(m_boxes.filter(QStringLiteral("power-on")).isEmpty());
+    EXPECT_EQ(m_settings->ReadText("Option", "first", "absent"), "absent");
+
+    m_typed = "secret";
+    form->BringBack(TMainForm::Page::ScheduledTasks);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_prompts, 2);
+    EXPECT_EQ(m_boxes.filter(QStringLiteral("power-on")).size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, LockedShowTest,
@@ -258,17 +299,128 @@ TEST_F(MainFormTest, TrayExitAsksThePasswordWhenProtected)
     EXPECT_EQ(m_prompts, 2);
 }
 
-TEST_F(MainFormTest, MinimisingHidesToTheTrayOnlyWhereThereIsOne)
+TEST_F(MainFormTest, MinimisingFollowsTheTrayHostOfTheMoment)
 {
     (void)m_settings->Write(settings::kFirstShow, false);
-    for (bool tray : {true, false}) {
-        auto form = Make(tray);
-        ShowAndSettle(*form);
+    auto form = Make(true);
+    ShowAndSettle(*form);
+    // The host comes and goes while the program runs; each minimise asks anew.
+    for (bool host : {true, false, true, false}) {
+        m_trayHost = host;
+        form->BringBack(TMainForm::Page::ScheduledTasks);
         form->showMinimized();
-        EXPECT_TRUE(WaitUntil([&] { return form->isVisible() != tray; })) << "tray " << tray;
-        EXPECT_EQ(form->Tray().IsVisible(), tray);
+        EXPECT_TRUE(WaitUntil([&] { return form->isVisible() != host; })) << "host " << host;
+        if (!host) {
+            EXPECT_TRUE(form->isMinimized());  // on the taskbar
+        }
+        // The icon stays asked for, so it shows as soon as a host is back.
+        EXPECT_TRUE(form->Tray().IsVisible());
+
+        form->BringBack(TMainForm::Page::ScheduledTasks);
+        form->MinimizeApplication();
+        EXPECT_EQ(form->isVisible(), !host) << "host " << host;
     }
 }
+
+class TrayHostGoneTest : public MainFormTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TrayHostGoneTest, WindowInTheTrayComesToTheTaskbar)
+{
+    const bool protectedSettings = GetParam();
+    (void)m_settings->Write(settings::kFirstShow, false);
+    if (protectedSettings) {
+        Protect("secret");
+        m_typed = "secret";
+    }
+    auto form = Make(true);
+    ShowAndSettle(*form);
+    form->MinimizeApplication();
+    ASSERT_FALSE(form->isVisible());
+    auto* watch = form->findChild<QTimer*>(QStringLiteral("TrayWatch"));
+    ASSERT_NE(watch, nullptr);
+    EXPECT_TRUE(watch->isActive());
+
+    form->CheckTrayHost();
+    EXPECT_FALSE(form->isVisible());  // the host is still there
+
+    m_trayHost = false;
+    const int prompts = m_prompts;
+    form->CheckTrayHost();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->isMinimized());
+    EXPECT_FALSE(watch->isActive());
+    // Only a taskbar button so far: the password waits until the window is restored, and until
+    // then nothing of it shows.
+    EXPECT_EQ(m_prompts, prompts);
+    EXPECT_EQ(form->IsCovered(), protectedSettings);
+    EXPECT_EQ(form->centralWidget()->isVisible(), !protectedSettings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Protection, TrayHostGoneTest, ::testing::Bool());
+
+TEST_F(MainFormTest, RefusedWithoutATrayHostTheWindowWaitsCoveredOnTheTaskbar)
+{
+    (void)m_settings->Write(settings::kFirstShow, false);
+    Protect("secret");
+    m_typed = "wrong";
+    auto form = Make(false);
+    ShowAndSettle(*form);
+    EXPECT_EQ(m_seenAtPrompt, QList<bool>{false});
+    // Not hidden to nowhere: a taskbar button, its content and menus covered.
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->isMinimized());
+    EXPECT_TRUE(form->IsCovered());
+    EXPECT_FALSE(form->centralWidget()->isVisible());
+    EXPECT_FALSE(form->menuBar()->isVisible());
+
+    // Restored from the taskbar: asked again; refused, back to the taskbar.
+    form->showNormal();
+    EXPECT_TRUE(WaitUntil([&] { return m_prompts == 2 && form->isMinimized(); }));
+    EXPECT_TRUE(form->IsCovered());
+
+    m_typed = "secret";
+    form->showNormal();
+    EXPECT_TRUE(WaitUntil([&] { return m_prompts == 3 && !form->IsCovered(); }));
+    EXPECT_EQ(m_seenAtPrompt, (QList<bool>{false, false, false}));
+    EXPECT_TRUE(form->centralWidget()->isVisible());
+    EXPECT_TRUE(form->menuBar()->isVisible());
+    EXPECT_FALSE(form->isMinimized());
+}
+
+struct ExitCase {
+    const char* item;
+    bool shown;
+};
+
+class ExitTest : public MainFormTest, public ::testing::WithParamInterface<ExitCase> {};
+
+// The real way out, through the event loop: the toolkit closes the windows on the way, and the
+// close question must not come up and keep the program running.
+TEST_P(ExitTest, EndsTheProgramWithoutAsking)
+{
+    (void)m_settings->Write(settings::kFirstShow, false);
+    m_hooks.endProcess = {};
+    auto form = Make();
+    if (GetParam().shown) {
+        ShowAndSettle(*form);
+    }
+    // Answered as a user who wants the window in the tray would, had the question come.
+    m_answers = {QMessageBox::Ok, QMessageBox::Ok};
+    QTimer::singleShot(0, form.get(),
+                       [&] { form->findChild<QAction*>(QString::fromLatin1(GetParam().item))->trigger(); });
+    // Only keeps a failing run from hanging; the assertion is on the exit code.
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    stuck.start(30000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(m_boxes.isEmpty());
+    EXPECT_EQ(m_platform.Requests().last(), "SetScreenSaver 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, ExitTest,
+                         ::testing::Values(ExitCase{"Exit1", true}, ExitCase{"Exit2", true},
+                                           ExitCase{"Exit1", false}, ExitCase{"Exit2", false}));
 
 TEST_F(MainFormTest, HandOffBringsTheWindowBackOnTheTaskPage)
 {
@@ -292,6 +444,25 @@ TEST_F(MainFormTest, StartsHiddenWhenRunAlwaysMinimizedAndATrayExists)
     EXPECT_FALSE(Make(false)->StartsHidden());
     (void)m_settings->WriteText("tray", "tray", "yes");
     EXPECT_FALSE(Make(true)->StartsHidden());
+}
+
+TEST_F(MainFormTest, StartInTheTrayWithoutATrayHostStartsOnTheTaskbar)
+{
+    (void)m_settings->Write(settings::kFirstShow, false);
+    (void)m_settings->SetSwitch(settings::kStartInTray, true);
+    struct Case {
+        bool host;
+        bool visible;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}}) {
+        auto form = Make(c.host);
+        form->ShowAtStart();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form->isVisible(), c.visible) << "host " << c.host;
+        EXPECT_TRUE(form->isMinimized() || !form->isVisible()) << "host " << c.host;
+        // Hidden, it watches for the host going away.
+        EXPECT_EQ(form->findChild<QTimer*>(QStringLiteral("TrayWatch"))->isActive(), !c.visible);
+    }
 }
 
 TEST_F(MainFormTest, StartUpRequestsFollowTheStoredOptions)

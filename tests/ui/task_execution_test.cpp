@@ -56,7 +56,7 @@ protected:
                                   m_dir.path(),
                                   "/opt/quorvel",
                                   "/opt/quorvel/quorvel",
-                                  true,
+                                  FixedTrayHost(true),
                                   hooks,
                                   [this] { return m_now; },
                                   kFormat};

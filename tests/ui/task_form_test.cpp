@@ -139,7 +139,7 @@ public:
                                       m_dir.path(),
                                       "/opt/quorvel",
                                       "/opt/quorvel/quorvel",
-                                      true,
+                                      FixedTrayHost(true),
                                       m_hooks,
                                       [this] { return m_now; },
                                       m_format};

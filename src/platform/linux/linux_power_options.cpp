@@ -13,15 +13,16 @@ LinuxPowerOptions::LinuxPowerOptions(QString currentDesktop, QStringList searchP
 {
 }
 
-void LinuxPowerOptions::OpenPowerOptions()
+bool LinuxPowerOptions::OpenPowerOptions()
 {
     for (const ProgramCommand& command : PowerSettingsCommands(m_currentDesktop)) {
         const QString path = QStandardPaths::findExecutable(command.program, m_searchPath);
         if (!path.isEmpty() && QProcess::startDetached(path, command.arguments)) {
-            return;
+            return true;
         }
     }
     qInfo() << "No power settings program found for desktop" << m_currentDesktop;
+    return false;
 }
 
 }  // namespace quorvel

@@ -13,7 +13,7 @@ public:
     // `searchPath` empty: the folders of PATH.
     LinuxPowerOptions(QString currentDesktop, QStringList searchPath);
 
-    void OpenPowerOptions() override;
+    bool OpenPowerOptions() override;
 
 private:
     QString m_currentDesktop;

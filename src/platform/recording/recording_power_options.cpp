@@ -4,9 +4,10 @@ namespace quorvel {
 
 RecordingPowerOptions::RecordingPowerOptions(std::shared_ptr<RequestLog> log) : m_log(std::move(log)) {}
 
-void RecordingPowerOptions::OpenPowerOptions()
+bool RecordingPowerOptions::OpenPowerOptions()
 {
     m_log->Record("OpenPowerOptions");
+    return m_found;
 }
 
 }  // namespace quorvel

@@ -103,6 +103,9 @@ void WriteText(QObject& c, const QString& text)
 
 std::optional<QString> ReadHint(const QObject& c)
 {
+    if (c.property(kLangHintFromMessageProperty).toBool()) {
+        return std::nullopt;
+    }
     if (auto* action = qobject_cast<const QAction*>(&c)) {
         return action->isSeparator() ? std::nullopt : std::optional(action->toolTip());
     }

@@ -20,6 +20,9 @@ const char* LangPropertyName(LangProperty property);
 // A component whose texts are program data (for example a list of native language names) sets
 // this dynamic property to true; language files then leave it alone.
 inline constexpr const char* kLangKeepTextsProperty = "langKeepTexts";
+// A component whose hint the window takes from one of its messages (one text shared by several
+// components) sets this to true; its hint then has no key of its own.
+inline constexpr const char* kLangHintFromMessageProperty = "langHintFromMessage";
 
 // The component's current text for the property, or nothing when it has no such text:
 // Caption is a button's, text label's or action's text, a group box's or menu's title, a tab page's tab

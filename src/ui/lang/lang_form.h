@@ -27,8 +27,9 @@ public:
     // of its constructor, after building its widgets and before its own creation steps.
     void InitLanguage();
     // Re-reads the current language file and applies it to the window's font, title and
-    // components. Without a current file the window keeps the texts it shows.
-    void LanguageChanged();
+    // components. Without a current file the window keeps the texts it shows. A window that adds
+    // something of its own to its texts (menu mnemonics) does so again after this.
+    virtual void LanguageChanged();
 
     // The window section's text for `key`, or `defaultText` when there is none.
     QString LangStr(const QString& key, const QString& defaultText) const;

@@ -70,6 +70,11 @@ constexpr LangMessage kFixedRows[] = {
     {"TMainForm", "UninstallAsAdministrator",
      "Quorvel was installed for all users, so only an administrator can remove it. Run this command in "
      "a terminal: sudo %s"},
+    // Tools, Power Management on a desktop without a power settings program we know of, and the
+    // tool tip of menu items whose tools this version does not have yet.
+    {"TMainForm", "NoPowerSettings",
+     "This desktop has no power settings program that Quorvel knows of, so none could be opened."},
+    {"TMainForm", "NotYetAvailable", "Not available yet: this version of Quorvel does not have this tool."},
 
     // The settings-password prompt.
     {"TLockForm", "Err1", "Password is wrong!"},

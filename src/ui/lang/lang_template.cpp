@@ -9,6 +9,7 @@
 #include "ui/lang/lang_component_texts.h"
 #include "ui/lang/lang_form.h"
 #include "ui/lang/lang_mgr.h"
+#include "ui/lang/menu_mnemonics.h"
 
 namespace quorvel {
 namespace {
@@ -91,7 +92,11 @@ void AddWindow(QWidget& window, TemplateSections& sections)
     }
     ForEachLangComponent(window, [&](QObject& component) {
         for (const auto property : {LangProperty::Caption, LangProperty::Hint}) {
-            const auto text = ReadLangProperty(component, property);
+            auto text = ReadLangProperty(component, property);
+            if (text && property == LangProperty::Caption) {
+                // Mnemonic markers are the window's own choice per language, not text to translate.
+                text = WithoutMnemonic(*text);
+            }
             if (text && !text->isEmpty() && *text != QLatin1String("-") &&
                 (property != LangProperty::Hint || HasOwnHint(component, *text))) {
                 sections.Add(section, component.objectName().toStdString() + "." + LangPropertyName(property),

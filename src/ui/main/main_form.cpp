@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
@@ -14,6 +15,7 @@
 
 #include "core/settings/settings_store.h"
 #include "ui/lang/language_choice_binder.h"
+#include "ui/lang/menu_mnemonics.h"
 #include "ui/main/logo_band.h"
 #include "ui/tray/tray_icon.h"
 
@@ -23,6 +25,7 @@ namespace {
 
 constexpr QSize kClientSize(540, 461);
 constexpr QSize kMinimumSize(173, 41);
+constexpr int kTrayWatchMs = 2000;
 
 QWidget* WhitePage(const char* name)
 {
@@ -48,18 +51,19 @@ void TMainForm::BuildToolBar(QWidget& page)
         const char* name;
         const char* caption;
         const char* hint;
-        QStyle::StandardPixmap picture;
+        QIcon picture;
         QAction** action;
     };
-    for (const Button& b :
-         {Button{"NewBtn", "New", "Add a new scheduled task.", QStyle::SP_FileIcon, &m_newBtn},
-          Button{"EditBtn", "Edit", "View and modify scheduled task", QStyle::SP_FileDialogDetailedView,
-                 &m_editBtn},
-          Button{"DelBtn", "Delete", "Delete scheduled task.", QStyle::SP_TrashIcon, &m_delBtn},
-          Button{"DelALLBtn", "Clear", "Delete all scheduled tasks.", QStyle::SP_DialogResetButton,
-                 &m_delAllBtn}}) {
-        QAction* action =
-            m_toolBar->addAction(style()->standardIcon(b.picture), QString::fromLatin1(b.caption));
+    // New has a picture of its own: the style's blank page is white on the white page.
+    for (const Button& b : {Button{"NewBtn", "New", "Add a new scheduled task.",
+                                   QIcon(QStringLiteral(":/quorvel/new_task.png")), &m_newBtn},
+                            Button{"EditBtn", "Edit", "View and modify scheduled task",
+                                   style()->standardIcon(QStyle::SP_FileDialogDetailedView), &m_editBtn},
+                            Button{"DelBtn", "Delete", "Delete scheduled task.",
+                                   style()->standardIcon(QStyle::SP_TrashIcon), &m_delBtn},
+                            Button{"DelALLBtn", "Clear", "Delete all scheduled tasks.",
+                                   style()->standardIcon(QStyle::SP_DialogResetButton), &m_delAllBtn}}) {
+        QAction* action = m_toolBar->addAction(b.picture, QString::fromLatin1(b.caption));
         action->setObjectName(QString::fromLatin1(b.name));
         action->setToolTip(QString::fromLatin1(b.hint));
         *b.action = action;
@@ -100,6 +104,36 @@ void TMainForm::BindLanguageChoice()
                                                 *m_languageCombo, std::move(hooks), this);
     m_languageChoice->Build();
     m_languageChoice->ScheduleStartupOption();
+}
+
+void TMainForm::LanguageChanged()
+{
+    TLangForm::LanguageChanged();
+    ApplyMnemonics();
+    ApplyNotYetHints();
+}
+
+void TMainForm::ApplyNotYetHints()
+{
+    // Said instead of the action the caption promises, so a greyed item does not look broken.
+    const QString hint = LangStr(QStringLiteral("NotYetAvailable"),
+                                 QStringLiteral("Not available yet: this version of Quorvel does not "
+                                                "have this tool."));
+    for (QAction* item : m_menus->NotYetItems()) {
+        item->setToolTip(item->isEnabled() ? QString() : hint);
+    }
+}
+
+void TMainForm::ApplyMnemonics()
+{
+    // Set where the captions are, not in the language files, so every language gets them.
+    const QList<QAction*> bar = menuBar()->actions();
+    AssignMnemonics(bar);
+    for (const QAction* top : bar) {
+        if (const QMenu* menu = top->menu()) {
+            AssignMnemonics(menu->actions());
+        }
+    }
 }
 
 TMainForm::~TMainForm()
@@ -180,11 +214,12 @@ void TMainForm::BuildWindow()
     connect(m_tray, &TrayIcon::DefaultActionRequested, m_menus->trayMainWindow, &QAction::trigger);
     ConnectCommands();
 
-    m_timer7 = new QTimer(this);
-    m_timer7->setObjectName(QStringLiteral("Timer7"));
-    m_timer7->setSingleShot(true);
-    m_timer7->setInterval(100);
-    connect(m_timer7, &QTimer::timeout, this, &TMainForm::Timer7Timer);
+    // Runs only while the window sits in the tray: a tray host that goes away must not take the
+    // only way back to the window with it.
+    m_trayWatch = new QTimer(this);
+    m_trayWatch->setObjectName(QStringLiteral("TrayWatch"));
+    m_trayWatch->setInterval(kTrayWatchMs);
+    connect(m_trayWatch, &QTimer::timeout, this, &TMainForm::CheckTrayHost);
 
     // Aimed anew at each next second, so it never drifts across a second boundary.
     m_timer1 = new QTimer(this);

@@ -40,11 +40,18 @@ public:
 
     // True when the tray start-up step decided that the window starts hidden in the tray.
     bool StartsHidden() const { return m_startsHidden; }
+    // The first show at start: none when starting hidden in the tray, minimised when the program
+    // should start in the tray but there is no tray host, otherwise a normal show.
+    void ShowAtStart();
 
     // Back from the tray: restored, visible, in front, on `page`.
     void BringBack(Page page);
-    // Minimising the application: to the tray where there is one, else the ordinary way.
+    // Minimising the application: to the tray where there is one now, else the ordinary way.
     void MinimizeApplication();
+    // A window hidden in the tray whose tray host has gone comes back as a taskbar button.
+    void CheckTrayHost();
+    // True while the window's content is covered until the settings password is given.
+    bool IsCovered() const { return m_covered; }
     // Another start asked this copy to come forward.
     void HandOffReceived();
     // The session is ending: the window may close for real.
@@ -113,6 +120,14 @@ public:
     // Help, About...: the About box, modally.
     void About1Click();
 
+    // Applies the language, then gives the menus their mnemonics again: a language file's
+    // captions come without them.
+    void LanguageChanged() override;
+
+    // Showing the window (from hidden) asks the settings password first when it protects the
+    // settings; refused, the window is not shown.
+    void setVisible(bool visible) override;
+
     QListWidget* TaskList() const { return m_taskList; }
     const MainMenus& Menus() const { return *m_menus; }
     QTabWidget* PageControl() const { return m_pageControl; }
@@ -129,6 +144,7 @@ private:
     void BuildToolBar(QWidget& page);
     void ConnectCommands();
     void UpdateCommandStates();
+    void UpdateTaskCommandStates();
     void RunPowerCommand(PowerCommand command);
     void OpenTaskEditor(TaskEditorMode mode);
     void SaveAndRebuild(const std::vector<std::string>& taskLines);
@@ -139,8 +155,15 @@ private:
     void FormShow();
     void FirstShowPowerTest();
     void StartPowerOnTest();
-    void Timer7Timer();
+    bool AskToShow();
+    bool IsProtected() const;
+    bool TrayHostThere() const;
+    void SetCovered(bool covered);
+    void UncoverAfterRestore();
     void HideToTray();
+    void ApplyMnemonics();
+    void ApplyNotYetHints();
+    void ShowPowerOptions();
     void Exit1Click();
     void TrayExitClick();
     void EndProcess();
@@ -169,7 +192,7 @@ private:
     QAction* m_delBtn = nullptr;
     QAction* m_delAllBtn = nullptr;
     QListWidget* m_taskList = nullptr;
-    QTimer* m_timer7 = nullptr;
+    QTimer* m_trayWatch = nullptr;
     QTimer* m_timer1 = nullptr;
     QTimer* m_timer5 = nullptr;
     QTimer* m_timer12 = nullptr;
@@ -184,6 +207,9 @@ private:
     bool m_startsHidden = false;
     bool m_accessDenied = false;
     bool m_sessionEnding = false;
+    bool m_ending = false;        // on the way out: closing asks nothing any more
+    bool m_askingToShow = false;  // the password prompt before a show is open
+    bool m_covered = false;       // content hidden until the password is given
     bool m_optionsReady = false;
     bool m_shutDownPromptOpen = false;
     bool m_inFormShow = false;  // a show while the first show's boxes are open runs no second round

@@ -43,8 +43,11 @@ void TMainForm::ConnectCommands()
         }
     }
     for (QAction* item : {menus.powerManagement, menus.trayPowerManagement}) {
-        connect(item, &QAction::triggered, this,
-                [this] { m_services.platform.powerOptions->OpenPowerOptions(); });
+        connect(item, &QAction::triggered, this, &TMainForm::ShowPowerOptions);
+    }
+    // An item enabled once its tool is there stops saying it is not.
+    for (QAction* item : menus.NotYetItems()) {
+        connect(item, &QAction::enabledChanged, this, &TMainForm::ApplyNotYetHints);
     }
     connect(menus.exit, &QAction::triggered, this, &TMainForm::Exit1Click);
     connect(menus.uninstall, &QAction::triggered, this, &TMainForm::Uninstall1Click);
@@ -72,6 +75,10 @@ void TMainForm::ConnectCommands()
         connect(item, &QAction::triggered, this, &TMainForm::DelALLBtnClick);
     }
     connect(m_taskList, &QListWidget::itemDoubleClicked, this, [this] { EditTaskClick(); });
+    // The Delete key in the list deletes the current task, after the same question; the list's
+    // menu shows the key beside its item.
+    menus.listDelete->setShortcut(QKeySequence::Delete);
+    menus.listDelete->setShortcutContext(Qt::WidgetShortcut);
 
     connect(menus.windowMinimize, &QAction::triggered, this, [this] { showMinimized(); });
     connect(menus.windowMaximizeRestore, &QAction::triggered, this, &TMainForm::MaximizeRestore);
@@ -87,12 +94,24 @@ void TMainForm::ConnectCommands()
 
 void TMainForm::UpdateCommandStates()
 {
-    const bool editor = bool(m_services.hooks.openTaskEditor);
-    for (QAction* item : {m_newBtn, m_editBtn, m_menus->listNew, m_menus->listEdit, m_menus->trayNewTask}) {
-        item->setEnabled(editor);
+    for (QAction* item : {m_newBtn, m_menus->listNew, m_menus->trayNewTask}) {
+        item->setEnabled(bool(m_services.hooks.openTaskEditor));
     }
+    UpdateTaskCommandStates();
     const QFileInfo script(UninstallScript());
     m_menus->uninstall->setEnabled(script.isFile() && script.isExecutable());
+}
+
+void TMainForm::UpdateTaskCommandStates()
+{
+    // Commands on tasks are offered only while there is a task for them to work on.
+    const bool tasks = m_scheduler.HasTasks();
+    for (QAction* item : {m_editBtn, m_menus->listEdit}) {
+        item->setEnabled(tasks && bool(m_services.hooks.openTaskEditor));
+    }
+    for (QAction* item : {m_delBtn, m_delAllBtn, m_menus->listDelete, m_menus->listDeleteAll}) {
+        item->setEnabled(tasks);
+    }
 }
 
 void TMainForm::RunPowerCommand(PowerCommand command)
@@ -122,6 +141,16 @@ void TMainForm::RunPowerCommand(PowerCommand command)
         case PowerCommand::CloseMonitor:
             platform.monitorPower->TurnMonitorOff();
             break;
+    }
+}
+
+void TMainForm::ShowPowerOptions()
+{
+    if (!m_services.platform.powerOptions->OpenPowerOptions()) {
+        MainMessageBox(m_services.modal, *this, *this)
+            .Tell(LangStr(QStringLiteral("NoPowerSettings"),
+                          QStringLiteral("This desktop has no power settings program that Quorvel knows "
+                                         "of, so none could be opened.")));
     }
 }
 

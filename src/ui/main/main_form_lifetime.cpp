@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QLocale>
+#include <QMenuBar>
 #include <QTabWidget>
 #include <chrono>
 #include <cstdio>
@@ -28,14 +29,26 @@ void TMainForm::TrayStartUp()
 {
     QDir().mkpath(m_services.dataDir);
     m_options.runMinimized = m_services.settings.IsOn(settings::kStartInTray);
-    if (!m_services.trayAvailable) {
+    // Asked for even without a tray host: the icon appears when one starts later.
+    m_tray->Show();
+    if (!TrayHostThere()) {
         std::fprintf(stderr,
-                     "quorvel: this desktop has no notification area; the main window stays shown and "
+                     "quorvel: there is no notification area yet; until there is one the main window "
                      "minimises to the taskbar\n");
         return;
     }
     m_startsHidden = m_options.runMinimized;
-    m_tray->Show();
+}
+
+void TMainForm::ShowAtStart()
+{
+    if (m_startsHidden) {
+        m_trayWatch->start();
+    } else if (m_options.runMinimized) {
+        showMinimized();
+    } else {
+        show();
+    }
 }
 
 void TMainForm::FormCreate()
@@ -97,19 +110,15 @@ void TMainForm::showEvent(QShowEvent* event)
 
 void TMainForm::FormShow()
 {
-    if (m_inFormShow || !isVisible()) {
+    // A covered window has not been granted yet; its steps run once it is.
+    if (m_inFormShow || !isVisible() || m_covered) {
         return;
     }
     m_inFormShow = true;
     m_languageChoice->PlaceControls();
     RebuildSchedule();
     RunHook(m_services.hooks.resetAutoShutdownStatus);
-    m_accessDenied = false;
     FirstShowPowerTest();
-    if (m_services.settings.IsOn(settings::kProtectWithPassword)) {
-        ShowLockPrompt();
-    }
-    m_timer7->start();
     m_inFormShow = false;
 }
 
@@ -141,20 +150,90 @@ void TMainForm::StartPowerOnTest()
     SleepForWake(true);
 }
 
-void TMainForm::Timer7Timer()
-{
-    m_timer7->stop();
-    if (m_accessDenied) {
-        MinimizeApplication();
-    }
-}
-
 void TMainForm::ShowLockPrompt()
 {
     TLockForm prompt(
         this, LangMgr(), m_services.modal, [this](const QString& typed) { return PasswordMatches(typed); },
         m_accessDenied);
     m_services.modal.RunDialog(prompt);
+}
+
+bool TMainForm::IsProtected() const
+{
+    return m_services.settings.IsOn(settings::kProtectWithPassword);
+}
+
+bool TMainForm::TrayHostThere() const
+{
+    return m_services.trayHostPresent();
+}
+
+bool TMainForm::AskToShow()
+{
+    m_accessDenied = false;
+    if (!IsProtected()) {
+        return true;
+    }
+    m_askingToShow = true;
+    ShowLockPrompt();
+    m_askingToShow = false;
+    return !m_accessDenied;
+}
+
+void TMainForm::setVisible(bool visible)
+{
+    if (!visible || isVisible()) {
+        QMainWindow::setVisible(visible);
+        return;
+    }
+    if (m_askingToShow) {
+        return;  // asked again while the prompt is open: that prompt decides
+    }
+    if (isMinimized()) {
+        // Only a taskbar button: the password is asked when the window is restored from it.
+        SetCovered(IsProtected());
+    } else if (AskToShow()) {
+        SetCovered(false);
+    } else if (!TrayHostThere()) {
+        // Refused, and no tray icon to come back from: wait on the taskbar, content unseen.
+        setWindowState(windowState() | Qt::WindowMinimized);
+        SetCovered(true);
+    } else {
+        return;  // refused: stays in the tray
+    }
+    m_trayWatch->stop();
+    QMainWindow::setVisible(true);
+}
+
+void TMainForm::SetCovered(bool covered)
+{
+    m_covered = covered;
+    centralWidget()->setVisible(!covered);
+    menuBar()->setVisible(!covered);
+}
+
+void TMainForm::UncoverAfterRestore()
+{
+    if (!m_covered || isMinimized() || !isVisible()) {
+        return;
+    }
+    if (AskToShow()) {
+        SetCovered(false);
+        FormShow();
+    } else {
+        showMinimized();
+    }
+}
+
+void TMainForm::CheckTrayHost()
+{
+    if (isVisible()) {
+        m_trayWatch->stop();
+        return;
+    }
+    if (!TrayHostThere()) {
+        showMinimized();
+    }
 }
 
 void TMainForm::BringBack(Page page)
@@ -173,7 +252,7 @@ void TMainForm::HandOffReceived()
 
 void TMainForm::MinimizeApplication()
 {
-    if (m_services.trayAvailable) {
+    if (TrayHostThere()) {
         HideToTray();
     } else {
         showMinimized();
@@ -184,21 +263,35 @@ void TMainForm::HideToTray()
 {
     // A hidden window has no taskbar button; only the tray icon is left.
     hide();
+    m_trayWatch->start();
 }
 
 void TMainForm::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && m_services.trayAvailable) {
+    if (event->type() != QEvent::WindowStateChange) {
+        return;
+    }
+    if (!isMinimized()) {
+        if (m_covered) {
+            // The prompt must not open inside the state change either.
+            QMetaObject::invokeMethod(this, &TMainForm::UncoverAfterRestore, Qt::QueuedConnection);
+        }
+        return;
+    }
+    if (TrayHostThere()) {
         // Hiding inside the state change confuses some window managers; do it right after.
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (isMinimized()) {
+                if (isMinimized() && TrayHostThere()) {
                     HideToTray();
                 }
             },
             Qt::QueuedConnection);
+    } else if (IsProtected()) {
+        // Restoring from the taskbar asks the password, as coming back from the tray does.
+        SetCovered(true);
     }
 }
 
@@ -209,7 +302,7 @@ void TMainForm::SessionEnding()
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
-    if (m_sessionEnding) {
+    if (m_sessionEnding || m_ending) {
         event->accept();
         return;
     }
@@ -245,10 +338,13 @@ void TMainForm::EndProcess()
 {
     // Every way out gives the screen saver back: a task with a macro may have switched it off.
     m_services.platform.screenSaver->SetScreenSaver(true);
+    // The toolkit closes the open windows on the way out; ours must not ask its close question.
+    m_ending = true;
     if (m_services.hooks.endProcess) {
         m_services.hooks.endProcess();
     } else {
-        QCoreApplication::quit();
+        // Not quit(): that one gives up when a window refuses to close.
+        QCoreApplication::exit(0);
     }
 }
 

@@ -19,6 +19,12 @@ namespace {
 // A separate program whose running copies are ended at every rebuild.
 constexpr const char* kCompanionProgram = "Pelmora.exe";
 
+QColor InactiveTaskColour(const QColor& text, const QColor& base)
+{
+    return QColor((text.red() + base.red()) / 2, (text.green() + base.green()) / 2,
+                  (text.blue() + base.blue()) / 2);
+}
+
 }  // namespace
 
 void TMainForm::RebuildSchedule()
@@ -57,12 +63,26 @@ void TMainForm::RebuildSchedule()
 void TMainForm::FillTaskList()
 {
     m_taskList->clear();
+    UpdateTaskCommandStates();
     if (m_scheduler.Table().Empty()) {
-        m_taskList->addItem(LangStr(QStringLiteral("NoTask"), QStringLiteral("No Task.")));
+        auto* noTask = new QListWidgetItem(LangStr(QStringLiteral("NoTask"), QStringLiteral("No Task.")));
+        // Only a note: there is nothing to select, edit or delete, and no row to move to. Written
+        // in the ordinary colour, so it does not read as a task that will not fire.
+        noTask->setFlags(Qt::NoItemFlags);
+        noTask->setForeground(m_taskList->palette().brush(QPalette::Active, QPalette::Text));
+        m_taskList->addItem(noTask);
         return;
     }
+    // Tasks that will not fire (passed, or not enabled) are greyed; their texts say why. Half way
+    // between text and background: the style's disabled grey is too faint to read on white.
+    const QPalette& palette = m_taskList->palette();
+    const QBrush inactive(InactiveTaskColour(palette.color(QPalette::Text), palette.color(QPalette::Base)));
     for (const ScheduleRow& row : m_scheduler.Table().Rows()) {
-        m_taskList->addItem(DecodeTaskText(row.displayLine));
+        auto* item = new QListWidgetItem(DecodeTaskText(row.displayLine));
+        if (!row.IsPending()) {
+            item->setForeground(inactive);
+        }
+        m_taskList->addItem(item);
     }
     // A fresh list starts on its first task, so Edit and Delete always have a row to work on.
     m_taskList->setCurrentRow(0);

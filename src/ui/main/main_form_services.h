@@ -18,6 +18,14 @@ struct PlatformServices;
 
 enum class TaskEditorMode { New, Edit };
 
+// Whether a notification area host is there at this moment. Desktops start and stop one while we
+// run, so it is asked each time the window would go to the tray.
+using TrayHostPresent = std::function<bool()>;
+inline TrayHostPresent FixedTrayHost(bool present)
+{
+    return [present] { return present; };
+}
+
 // Steps of the window's life that windows and wiring of later parts fill in; empty ones do nothing.
 struct MainFormHooks {
     // Carries out the task at a 1-based position of the schedule (the executor's part of dodo).
@@ -41,8 +49,8 @@ struct MainFormServices {
     QString dataDir;
     QString programFolder;
     QString executablePath;
-    // False where the desktop has no notification area: the window then stays on the taskbar.
-    bool trayAvailable = true;
+    // Where there is no notification area host, the window minimises to the taskbar instead.
+    TrayHostPresent trayHostPresent = FixedTrayHost(true);
     MainFormHooks hooks;
     // Where the scheduler takes the current moment from.
     LocalClock clock = CurrentLocalMoment;

@@ -5,6 +5,8 @@
 #include <QMenuBar>
 #include <QToolButton>
 
+#include "ui/lang/lang_component_texts.h"
+
 namespace quorvel {
 
 namespace {
@@ -16,11 +18,15 @@ QAction* Item(QMenu& menu, const char* name, const char* caption)
     return action;
 }
 
-// An item whose window has not been built yet: shown, so the menu looks whole, but not usable.
-QAction* NotYetItem(QMenu& menu, const char* name, const char* caption)
+// An item whose window has not been built yet: shown, so the menu looks whole, but not usable;
+// its tool tip (set by the window, in its language) says why.
+QAction* NotYetItem(QMenu& menu, const char* name, const char* caption, QList<QAction*>& notYet)
 {
     QAction* action = Item(menu, name, caption);
     action->setEnabled(false);
+    action->setProperty(kLangHintFromMessageProperty, true);
+    menu.setToolTipsVisible(true);
+    notYet.append(action);
     return action;
 }
 
@@ -75,12 +81,12 @@ MainMenus::MainMenus(QMainWindow& window)
     bar->addMenu(file);
 
     QMenu* tools = SubMenu(window, "Tools1", "Tools");
-    autoShutdown = NotYetItem(*tools, "AutoShutdown1", "Auto Shutdown ");
-    atomicClock = NotYetItem(*tools, "AtomicClock1", "Atomic Clock");
+    autoShutdown = NotYetItem(*tools, "AutoShutdown1", "Auto Shutdown ", m_notYetItems);
+    atomicClock = NotYetItem(*tools, "AtomicClock1", "Atomic Clock", m_notYetItems);
     powerManagement = Item(*tools, "PowerManagement2", "Power Management");
     Separator(*tools, "N2");
-    importTasks = NotYetItem(*tools, "ImportTasksFile1", "Import Tasks File");
-    exportTasks = NotYetItem(*tools, "ExportTasksFile1", "Export Tasks File");
+    importTasks = NotYetItem(*tools, "ImportTasksFile1", "Import Tasks File", m_notYetItems);
+    exportTasks = NotYetItem(*tools, "ExportTasksFile1", "Export Tasks File", m_notYetItems);
     Separator(*tools, "N3");
     uninstall = Item(*tools, "Uninstall1", "Uninstall");
     m_languageMenu = SubMenu(window, "Language1", "Language");
@@ -125,13 +131,14 @@ MainMenus::MainMenus(QMainWindow& window)
     Separator(*m_trayMenu, "N5");
     trayNewTask = Item(*m_trayMenu, "NewScheduledTask1", "New Scheduled Task");
     trayShowTaskList = Item(*m_trayMenu, "Showtasklist1", "Show task list...");
-    trayAutoShutdown = NotYetItem(*m_trayMenu, "AutoShutdown2", "Auto Shutdown");
-    trayAtomicClock = NotYetItem(*m_trayMenu, "AtomicClock2", "Atomic Clock");
+    trayAutoShutdown = NotYetItem(*m_trayMenu, "AutoShutdown2", "Auto Shutdown", m_notYetItems);
+    trayAtomicClock = NotYetItem(*m_trayMenu, "AtomicClock2", "Atomic Clock", m_notYetItems);
     QMenu* quickLaunch = SubMenu(window, "QuickLaunch1", "Quick Launch");
     m_trayPower = PowerItems(*quickLaunch, true);
     m_trayMenu->addMenu(quickLaunch);
     Separator(*m_trayMenu, "N6");
-    trayRunAtStartup = NotYetItem(*m_trayMenu, "RunatWindowsStartup1", "Run at Windows Startup");
+    trayRunAtStartup =
+        NotYetItem(*m_trayMenu, "RunatWindowsStartup1", "Run at Windows Startup", m_notYetItems);
     trayRunAtStartup->setCheckable(true);
     Separator(*m_trayMenu, "N7");
     trayHelp = Item(*m_trayMenu, "Help2", "Help");

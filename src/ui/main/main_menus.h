@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <array>
 #include <cstddef>
@@ -33,6 +34,8 @@ public:
     // File's item of a power command, and the tray's Quick Launch item of it.
     QAction* FilePower(PowerCommand command) const { return m_filePower[std::size_t(command)]; }
     QAction* TrayPower(PowerCommand command) const { return m_trayPower[std::size_t(command)]; }
+    // Items shown disabled because their tool is not in this version yet.
+    const QList<QAction*>& NotYetItems() const { return m_notYetItems; }
 
     // File, Tools and Help.
     QAction* exit = nullptr;
@@ -77,6 +80,7 @@ private:
     QToolButton* m_windowMenuButton = nullptr;
     std::array<QAction*, kPowerCommandCount> m_filePower{};
     std::array<QAction*, kPowerCommandCount> m_trayPower{};
+    QList<QAction*> m_notYetItems;
 };
 
 }  // namespace quorvel
