@@ -390,7 +390,7 @@ TEST_F(CommandsTest, PowerManagementSaysSoWhenThereIsNoSettingsProgram)
 TEST_F(CommandsTest, MenusHaveUniqueMnemonicsInEveryLanguage)
 {
     TLangMgr german(
-        LangMgrConfig{{QStringLiteral(QUORVEL_SOURCE_DIR "/lang")}, QString(), QStringLiteral("DEU")});
+        LangMgrConfig{{QStringLiteral(QUORVEL_SOURCE_DIR "/lang")}, QString(), {QStringLiteral("DEU")}});
     ASSERT_FALSE(german.CurrentFile().isEmpty());
     for (TLangMgr* langMgr : {&m_langMgr, &german}) {
         SCOPED_TRACE(langMgr == &german ? "German" : "English");
