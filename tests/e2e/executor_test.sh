@@ -11,14 +11,6 @@ source "$(dirname "$0")/virtual_desktop.sh"
 export LC_ALL=C TZ=${TZ:-UTC}
 start_desktop
 
-# Visible top-level windows titled `1` whose size is `2` (the tray icon shares the title).
-windows_sized() {
-  local id
-  for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-    [[ "$(xdotool getwindowgeometry "$id" 2>/dev/null)" == *"Geometry: $2" ]] && echo "$id"
-  done
-  return 0
-}
 reminders() { windows_sized Quorvel 547x218; }
 message_windows() { windows_sized 'Message\.\.\.' 307x197; }
 has_reminder() { [ -n "$(reminders)" ]; }

@@ -13,14 +13,9 @@ export LC_ALL=C TZ=${TZ:-UTC}
 start_desktop
 start_window_manager
 
-# Mapped top-level windows titled "Quorvel" of the reminder's size (the tray icon shares the title).
-reminders() {
-  local id
-  for id in $(xdotool search --onlyvisible --name '^Quorvel$' 2>/dev/null); do
-    [[ "$(xdotool getwindowgeometry "$id" 2>/dev/null)" == *"Geometry: 547x218" ]] && echo "$id"
-  done
-  return 0
-}
+# Mapped reminders: top-level windows titled "Quorvel" of the reminder's size (the tray icon
+# shares the title).
+reminders() { windows_sized Quorvel 547x218; }
 has_reminder() { [ -n "$(reminders)" ]; }
 no_reminder() { [ -z "$(reminders)" ]; }
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$1" ]; }

@@ -138,3 +138,12 @@ tray_icons() {
   xwininfo -root -tree 2>/dev/null | awk '/"panel": \("panel" "trayer"\)/ {inside = 1; next}
     inside && /^     0x/ {inside = 0} inside && /"Quorvel": \("quorvel" "Quorvel"\)/ {print $1}'
 }
+
+# Visible top-level windows titled `1` whose size is `2` (the tray icon shares the title).
+windows_sized() {
+  local id
+  for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+    [[ "$(xdotool getwindowgeometry "$id" 2>/dev/null)" == *"Geometry: $2" ]] && echo "$id"
+  done
+  return 0
+}
