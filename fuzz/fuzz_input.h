@@ -38,7 +38,7 @@ inline std::string_view PartOr(const std::vector<std::string_view>& parts, std::
     return index < parts.size() ? parts[index] : std::string_view();
 }
 
-// A small number taken from the first byte of a part (0 when empty).
+// Byte `index` of a part as a number, 0 past its end.
 inline unsigned ByteOf(std::string_view part, std::size_t index = 0)
 {
     return index < part.size() ? static_cast<unsigned char>(part[index]) : 0U;
