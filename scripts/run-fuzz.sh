@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (libFuzzer, ASan, UBSan) in ./build-fuzz and runs each one,
+# one after another, for a fixed time from its seed inputs in fuzz/corpus/<target>/. Fails when
+# any target crashes, breaks one of its checks or draws a sanitizer report.
+# Usage: scripts/run-fuzz.sh [seconds per target, default 30] [target...]
+# The seeds are copied to a scratch folder first, so a run never changes the repository; the
+# inputs that failed are kept in build-fuzz/findings/.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-30}
+shift || true
+build="$root/build-fuzz"
+# Debian 12's default clang (14) cannot compile libstdc++ 12's ranges; 16 can.
+clang_version=${QUORVEL_FUZZ_CLANG_VERSION:-16}
+
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER="clang-$clang_version" -DCMAKE_CXX_COMPILER="clang++-$clang_version" -DQUORVEL_FUZZ=ON \
+  -DQUORVEL_BUILD_TESTS=OFF -DQUORVEL_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
+cmake --build "$build" --target quorvel_fuzz_all --parallel "$(nproc)"
+
+if [ $# -gt 0 ]; then
+  targets=("$@")
+else
+  mapfile -t targets < <(grep -v '^$' "$build/fuzz/targets.txt")
+fi
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+findings="$build/findings"
+mkdir -p "$findings"
+failed=()
+for target in "${targets[@]}"; do
+  seeds="$root/fuzz/corpus/$target"
+  if [ ! -d "$seeds" ]; then
+    echo "fuzz: $target has no seed folder $seeds" >&2
+    failed+=("$target")
+    continue
+  fi
+  corpus="$scratch/$target"
+  mkdir -p "$corpus"
+  cp -R "$seeds/." "$corpus/"
+  log="$scratch/$target.log"
+  echo "fuzz: $target for ${seconds}s"
+  # A leak is a fault here too; an input slower than 10 s counts as a hang.
+  if "$build/fuzz/${target}_fuzz" "$corpus" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      -print_final_stats=1 -artifact_prefix="$findings/$target-" >"$log" 2>&1; then
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    echo "fuzz: $target clean after ${runs:-?} runs"
+  else
+    tail -n 60 "$log"
+    echo "fuzz: $target FAILED (inputs in $findings)" >&2
+    failed+=("$target")
+  fi
+done
+
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "fuzz: failing targets: ${failed[*]}" >&2
+  exit 1
+fi
+echo "fuzz: all ${#targets[@]} targets clean"
