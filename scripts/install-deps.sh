@@ -10,6 +10,8 @@ packages=(
   libx11-dev libxext-dev libxtst-dev libxss-dev libcap2-bin tzdata
   xvfb xauth trayer openbox xdotool x11-utils imagemagick fonts-dejavu-core
   dbus dbus-x11 python3 python3-dbus python3-dbusmock python3-gi
+  # Building and checking the Debian package (scripts/package-test.sh).
+  debhelper dpkg-dev lintian appstream desktop-file-utils librsvg2-bin
 )
 
 missing=()

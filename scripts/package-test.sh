@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a copy of the work tree in build/pkg (dpkg-buildpackage puts its
+# results beside the source folder, and the clone's own parent may be read-only or someone
+# else's), checks it with lintian, unpacks it into a scratch root and runs the program from there.
+# Ends with one line counting the checks that passed and failed.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=$root/build/pkg
+source_copy=$out/quorvel
+passed=0
+failed=0
+
+pass() { passed=$((passed + 1)); }
+fail() {
+  echo "FAIL: $*" >&2
+  failed=$((failed + 1))
+}
+finish() {
+  echo "package: $passed passed, $failed failed"
+  [ "$failed" -eq 0 ]
+}
+
+rm -rf "$out"
+mkdir -p "$source_copy"
+# The work tree as it is, with changes not yet committed, without builds and git's own files.
+tar -C "$root" --exclude=./build --exclude='./build-*' --exclude=./.git --exclude='./obj-*' -cf - . |
+  tar -xf - -C "$source_copy"
+
+version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
+echo "Building quorvel $version (log: $out/build.log)"
+start=$SECONDS
+if ! (cd "$source_copy" && dpkg-buildpackage -us -uc -b -j"$(nproc)") >"$out/build.log" 2>&1; then
+  tail -n 40 "$out/build.log" >&2
+  fail "dpkg-buildpackage failed"
+  finish
+  exit 1
+fi
+echo "Built in $((SECONDS - start)) s"
+deb=$out/quorvel_${version}_amd64.deb
+[ -f "$deb" ] && pass || { fail "no $deb"; finish; exit 1; }
+
+echo "Depends: $(dpkg-deb -f "$deb" Depends)"
+case $(dpkg-deb -f "$deb" Depends) in
+  *libqt6widgets6* ) pass ;;
+  *) fail "Depends lacks the Qt libraries found by shlibs" ;;
+esac
+case $(dpkg-deb -f "$deb" Depends) in
+  *libcap2-bin* ) pass ;;
+  *) fail "Depends lacks libcap2-bin, whose setcap the postinst runs" ;;
+esac
+
+# lintian's warnings are shown; only errors fail.
+if lintian --fail-on error --display-info "$deb"; then pass; else fail "lintian reported errors"; fi
+
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg -x "$deb" "$unpacked"
+for file in usr/bin/quorvel usr/libexec/quorvel/quorvel-wake-helper \
+  usr/share/applications/quorvel.desktop usr/share/metainfo/org.quorvel.Quorvel.metainfo.xml \
+  usr/share/icons/hicolor/scalable/apps/quorvel.svg usr/share/man/man1/quorvel.1.gz \
+  usr/share/quorvel/help/quorvel.html usr/share/quorvel/lang/Quorvel.ENU \
+  usr/share/quorvel/lang/Quorvel.DEU usr/share/quorvel/packaged \
+  usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/quorvel.png; do
+  [ -f "$unpacked/$file" ] && pass || fail "the package lacks /$file"
+done
+# The package manager removes the program: the script of a plain install must not be there.
+[ ! -e "$unpacked/usr/bin/quorvel-uninstall" ] && pass || fail "the package holds quorvel-uninstall"
+desktop-file-validate "$unpacked/usr/share/applications/quorvel.desktop" && pass ||
+  fail "desktop-file-validate refused the menu entry"
+appstreamcli validate --no-net "$unpacked/usr/share/metainfo/org.quorvel.Quorvel.metainfo.xml" && pass ||
+  fail "appstreamcli refused the metainfo"
+
+# The unpacked program, on a bare console with a home of its own.
+program=$unpacked/usr/bin/quorvel
+shown=$(env -u DISPLAY -u WAYLAND_DISPLAY HOME="$unpacked/home" "$program" --version) || true
+[ "$shown" = "Quorvel $version" ] && pass || fail "--version printed '$shown', not 'Quorvel $version'"
+data=$unpacked/data
+mkdir -p "$data" "$unpacked/home"
+printf '%s\r\n' '22:30:00*Enabled*l1-EveryDay*********Shutdown*30*************Night shutdown' >"$data/task.dat"
+listing=$(env -u DISPLAY -u WAYLAND_DISPLAY HOME="$unpacked/home" LC_ALL=C.UTF-8 \
+  "$program" --list --now "2008-03-14 10:15:30" --data-dir "$data") || true
+expected=$(printf '2008-3-14\tWaiting\t Waiting ---- Daily ---- 22:30:00 ---- Night shutdown')
+[ "$listing" = "$expected" ] && pass || fail "--list printed '$listing'"
+
+finish
