@@ -70,6 +70,26 @@ desktop-file-validate "$unpacked/usr/share/applications/quorvel.desktop" && pass
 appstreamcli validate --no-net "$unpacked/usr/share/metainfo/org.quorvel.Quorvel.metainfo.xml" && pass ||
   fail "appstreamcli refused the metainfo"
 
+# The postinst, pointed at the unpacked helper: it gives the wake right where it can (as root on
+# a file system that holds capabilities), and where it cannot it says so and lets the install go
+# on, the program then keeping its timers itself.
+dpkg-deb -e "$deb" "$unpacked/DEBIAN"
+helper=$unpacked/usr/libexec/quorvel/quorvel-wake-helper
+for target in "$helper" "$unpacked/no-such-helper"; do
+  sed "s|^helper=.*|helper=$target|" "$unpacked/DEBIAN/postinst" >"$unpacked/postinst"
+  if sh "$unpacked/postinst" configure 2>"$unpacked/postinst.err"; then pass; else
+    fail "the postinst failed for $target: $(cat "$unpacked/postinst.err")"
+  fi
+  if [ "$(getcap "$target" 2>/dev/null)" = "$target cap_wake_alarm=ep" ]; then
+    pass
+  elif grep -q "could not be given the capability cap_wake_alarm" "$unpacked/postinst.err"; then
+    echo "postinst where setcap cannot work: $(grep -m 1 "^quorvel:" "$unpacked/postinst.err")"
+    pass
+  else
+    fail "the postinst neither gave $target the wake right nor said so"
+  fi
+done
+
 # The unpacked program, on a bare console with a home of its own.
 program=$unpacked/usr/bin/quorvel
 shown=$(env -u DISPLAY -u WAYLAND_DISPLAY HOME="$unpacked/home" "$program" --version) || true
