@@ -15,6 +15,12 @@ fail() {
   echo "FAIL: $*" >&2
   failed=$((failed + 1))
 }
+# check WHAT-FAILED COMMAND...: counts the command's success as a pass.
+check() {
+  local what=$1
+  shift
+  if "$@"; then pass; else fail "$what"; fi
+}
 finish() {
   echo "package: $passed passed, $failed failed"
   [ "$failed" -eq 0 ]
@@ -36,8 +42,8 @@ if ! (cd "$source_copy" && dpkg-buildpackage -us -uc -b -j"$(nproc)") >"$out/bui
   exit 1
 fi
 echo "Built in $((SECONDS - start)) s"
-deb=$out/quorvel_${version}_amd64.deb
-[ -f "$deb" ] && pass || { fail "no $deb"; finish; exit 1; }
+deb=$out/quorvel_${version}_$(dpkg --print-architecture).deb
+check "no $deb" test -f "$deb" || { finish; exit 1; }
 
 echo "Depends: $(dpkg-deb -f "$deb" Depends)"
 case $(dpkg-deb -f "$deb" Depends) in
@@ -50,7 +56,7 @@ case $(dpkg-deb -f "$deb" Depends) in
 esac
 
 # lintian's warnings are shown; only errors fail.
-if lintian --fail-on error --display-info "$deb"; then pass; else fail "lintian reported errors"; fi
+check "lintian reported errors" lintian --fail-on error --display-info "$deb"
 
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
@@ -61,14 +67,14 @@ for file in usr/bin/quorvel usr/libexec/quorvel/quorvel-wake-helper \
   usr/share/quorvel/help/quorvel.html usr/share/quorvel/lang/Quorvel.ENU \
   usr/share/quorvel/lang/Quorvel.DEU usr/share/quorvel/packaged \
   usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/quorvel.png; do
-  [ -f "$unpacked/$file" ] && pass || fail "the package lacks /$file"
+  check "the package lacks /$file" test -f "$unpacked/$file"
 done
 # The package manager removes the program: the script of a plain install must not be there.
-[ ! -e "$unpacked/usr/bin/quorvel-uninstall" ] && pass || fail "the package holds quorvel-uninstall"
-desktop-file-validate "$unpacked/usr/share/applications/quorvel.desktop" && pass ||
-  fail "desktop-file-validate refused the menu entry"
-appstreamcli validate --no-net "$unpacked/usr/share/metainfo/org.quorvel.Quorvel.metainfo.xml" && pass ||
-  fail "appstreamcli refused the metainfo"
+check "the package holds quorvel-uninstall" test ! -e "$unpacked/usr/bin/quorvel-uninstall"
+check "desktop-file-validate refused the menu entry" \
+  desktop-file-validate "$unpacked/usr/share/applications/quorvel.desktop"
+check "appstreamcli refused the metainfo" \
+  appstreamcli validate --no-net "$unpacked/usr/share/metainfo/org.quorvel.Quorvel.metainfo.xml"
 
 # The postinst, pointed at the unpacked helper: it gives the wake right where it can (as root on
 # a file system that holds capabilities), and where it cannot it says so and lets the install go
@@ -93,13 +99,13 @@ done
 # The unpacked program, on a bare console with a home of its own.
 program=$unpacked/usr/bin/quorvel
 shown=$(env -u DISPLAY -u WAYLAND_DISPLAY HOME="$unpacked/home" "$program" --version) || true
-[ "$shown" = "Quorvel $version" ] && pass || fail "--version printed '$shown', not 'Quorvel $version'"
+check "--version printed '$shown', not 'Quorvel $version'" test "$shown" = "Quorvel $version"
 data=$unpacked/data
 mkdir -p "$data" "$unpacked/home"
 printf '%s\r\n' '22:30:00*Enabled*l1-EveryDay*********Shutdown*30*************Night shutdown' >"$data/task.dat"
 listing=$(env -u DISPLAY -u WAYLAND_DISPLAY HOME="$unpacked/home" LC_ALL=C.UTF-8 \
   "$program" --list --now "2008-03-14 10:15:30" --data-dir "$data") || true
 expected=$(printf '2008-3-14\tWaiting\t Waiting ---- Daily ---- 22:30:00 ---- Night shutdown')
-[ "$listing" = "$expected" ] && pass || fail "--list printed '$listing'"
+check "--list printed '$listing'" test "$listing" = "$expected"
 
 finish
