@@ -11,6 +11,8 @@ packages=(
   xvfb xauth trayer openbox xdotool x11-utils imagemagick fonts-dejavu-core
   dbus dbus-x11 python3 python3-dbus python3-dbusmock python3-gi
   clang-16 libclang-rt-16-dev
+  # Building and checking the Debian package (scripts/package-test.sh).
+  debhelper dpkg-dev lintian appstream desktop-file-utils librsvg2-bin
 )
 
 missing=()

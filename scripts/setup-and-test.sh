@@ -7,3 +7,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root/build"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600
 "$root/scripts/run-fuzz.sh"
+"$root/scripts/package-test.sh"

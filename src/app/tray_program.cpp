@@ -7,6 +7,7 @@
 
 #include "app/help_page.h"
 #include "app/lang_setup.h"
+#include "app/package_marker.h"
 #include "app/task_execution.h"
 #include "core/settings/settings_store.h"
 #include "core/time/time_format.h"
@@ -52,6 +53,7 @@ int RunTrayProgram(const StartUp& startUp)
                               timeFormat};
     services.hooks.executeTask = execution.ExecuteTaskHook();
     services.helpFile = HelpPagePath(programFolder);
+    services.packageRemoveCommand = PackageRemoveCommand(programFolder);
     // New, Edit, a double click in the list and the tray's New Scheduled Task open the editor.
     const TaskEditorServices editorServices{
         langMgr, modal, *startUp.services, startUp.dataDir, timeFormat, CurrentLocalMoment, {}};

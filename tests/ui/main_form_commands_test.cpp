@@ -116,6 +116,7 @@ protected:
                                   executable,   FixedTrayHost(true),
                                   m_hooks,      [] { return kNow; },
                                   kFormat,      m_helpFile};
+        services.packageRemoveCommand = m_packageRemoveCommand;
         m_form = std::make_unique<TMainForm>(std::move(services));
         return *m_form;
     }
@@ -166,6 +167,7 @@ protected:
     test::RecordedPlatform m_platform;
     MainFormHooks m_hooks;
     QString m_helpFile;
+    QString m_packageRemoveCommand;
     std::unique_ptr<TMainForm> m_form;
     QStringList m_boxes;
     QStringList m_captions;
@@ -742,6 +744,27 @@ TEST_F(UninstallTest, StartsTheScriptAndEndsOnlyAfterOk)
     EXPECT_EQ(m_platform.Requests(),
               (QStringList{"StartProgram " + m_dir.filePath("bin/quorvel-uninstall"), "SetScreenSaver 1"}));
     EXPECT_EQ(m_ends, 1);
+}
+
+TEST_F(UninstallTest, PackagedProgramNamesThePackageManagerAndRunsNoScript)
+{
+    // With or without a leftover script beside it, the package manager owns the files.
+    for (const bool withScript : {false, true}) {
+        SCOPED_TRACE(withScript ? "with a script" : "without a script");
+        m_packageRemoveCommand = QStringLiteral("apt remove quorvel");
+        Make(InstalledProgram(withScript));
+        ASSERT_TRUE(Item("Uninstall1").isEnabled());
+        m_platform.log->ClearLines();
+        m_boxes.clear();
+
+        m_answers = {QMessageBox::Ok};
+        Item("Uninstall1").trigger();
+        EXPECT_EQ(m_boxes,
+                  QStringList{"Quorvel was installed with the package manager, which removes it too. "
+                              "Run this command in a terminal: sudo apt remove quorvel"});
+        EXPECT_TRUE(m_platform.Requests().isEmpty());
+        EXPECT_EQ(m_ends, 0);
+    }
 }
 
 }  // namespace

@@ -70,6 +70,9 @@ constexpr LangMessage kFixedRows[] = {
     {"TMainForm", "UninstallAsAdministrator",
      "Quorvel was installed for all users, so only an administrator can remove it. Run this command in "
      "a terminal: sudo %s"},
+    {"TMainForm", "UninstallWithPackageManager",
+     "Quorvel was installed with the package manager, which removes it too. Run this command in a "
+     "terminal: sudo %s"},
     // Tools, Power Management on a desktop without a power settings program we know of, and the
     // tool tip of menu items whose tools this version does not have yet.
     {"TMainForm", "NoPowerSettings",

@@ -99,7 +99,8 @@ void TMainForm::UpdateCommandStates()
     }
     UpdateTaskCommandStates();
     const QFileInfo script(UninstallScript());
-    m_menus->uninstall->setEnabled(script.isFile() && script.isExecutable());
+    m_menus->uninstall->setEnabled(!m_services.packageRemoveCommand.isEmpty() ||
+                                   (script.isFile() && script.isExecutable()));
 }
 
 void TMainForm::UpdateTaskCommandStates()
@@ -275,6 +276,14 @@ void TMainForm::Uninstall1Click()
     // The script runs without a terminal and cannot ask; a slip of the mouse must not remove the
     // program.
     const MainMessageBox box(m_services.modal, *this, *this);
+    if (!m_services.packageRemoveCommand.isEmpty()) {
+        // The package manager owns the files; a script removing them would leave it confused.
+        box.Tell(LangFmt(QStringLiteral("UninstallWithPackageManager"),
+                         QStringLiteral("Quorvel was installed with the package manager, which removes it "
+                                        "too. Run this command in a terminal: sudo %s"),
+                         {m_services.packageRemoveCommand}));
+        return;
+    }
     if (!box.Ask(LangStr(QStringLiteral("Uninstall"),
                          QStringLiteral("Remove Quorvel from this computer? Your scheduled tasks and "
                                         "settings are kept.")))) {

@@ -58,6 +58,9 @@ struct MainFormServices {
     TimeFormat timeFormat = TimeFormatFromCurrentLocale();
     // The help page Help, Contents opens; empty: quorvel.html in the program's folder.
     QString helpFile = {};
+    // Installed by a distribution package: the command that removes it, which Tools, Uninstall
+    // then names instead of running a script. Empty otherwise.
+    QString packageRemoveCommand = {};
 };
 
 // What the options controls will show, read at start-up before those controls exist.
