@@ -11,7 +11,7 @@
 #include "ui/lang/lang_form.h"
 #include "ui/main/main_form_services.h"
 #include "ui/main/main_menus.h"
-#include "ui/schedule/scheduler.h"
+#include "core/schedule/scheduler.h"
 
 class QAction;
 class QCheckBox;

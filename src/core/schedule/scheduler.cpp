@@ -1,4 +1,4 @@
-#include "ui/schedule/scheduler.h"
+#include "core/schedule/scheduler.h"
 
 #include <utility>
 
