@@ -16,7 +16,7 @@ namespace quorvel {
 
 // The scheduler's working state between rebuilds, as core computed it: TaskLines, the
 // ScheduleTable, PowerOnPending, the wake moment, LastEventText, the clock-watch record and the
-// tick's memory. The main window shows it and drives it from its timers; every decision is
+// tick's memory. The schedule runner shows it and drives it from its timers; every decision is
 // core's, and every moment is handed in.
 class Scheduler {
 public:
