@@ -38,6 +38,7 @@
 #include "ui/lang/lang_mgr.h"
 #include "ui/main/main_form.h"
 #include "ui/modal/modal_host.h"
+#include "ui/schedule/schedule_runner.h"
 
 using namespace quorvel;
 
@@ -162,7 +163,7 @@ public:
                                         return m_chosenFile;
                                     }};
         m_editor.reset();
-        m_editor = std::make_unique<TTaskForm>(&Main(), mode, std::move(services), TaskListOf(Main()));
+        m_editor = std::make_unique<TTaskForm>(&Main(), mode, std::move(services), Main().Runner());
         return *m_editor;
     }
     // Opens the row of the list that shows `line`.
@@ -899,7 +900,7 @@ TEST_F(TaskEditorTest, TranslatedCaptionsHaveTheirBoldRoomWhenShown)
     ASSERT_FALSE(german.CurrentFile().isEmpty());
     TaskEditorServices services{
         german, m_modal, m_platform.services, m_dir.path(), kFormat, [this] { return m_now; }, {}};
-    TTaskForm editor(&Main(), TaskEditorMode::New, std::move(services), TaskListOf(Main()));
+    TTaskForm editor(&Main(), TaskEditorMode::New, std::move(services), Main().Runner());
     const auto roomOfCaptions = [&editor] {
         std::map<std::string, int> room;
         for (const QAbstractButton* button : editor.findChildren<QAbstractButton*>()) {

@@ -40,15 +40,14 @@ std::string Utf8(const QString& text)
 
 }  // namespace
 
-TTaskForm::TTaskForm(QWidget* owner, TaskEditorMode mode, TaskEditorServices services,
-                     TaskListAccess taskList)
+TTaskForm::TTaskForm(QWidget* owner, TaskEditorMode mode, TaskEditorServices services, TaskListHost& taskList)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       TLangForm(*this, QStringLiteral("TTaskForm"), services.langMgr),
       m_owner(owner),
       m_mode(mode),
       m_services(std::move(services)),
-      m_taskList(std::move(taskList))
+      m_taskList(taskList)
 {
     BuildWindow();
     BindGeneralInputs();
@@ -148,9 +147,8 @@ void TTaskForm::ConnectGeneralInputs()
 
 void TTaskForm::LoadSelectedTask(const LocalMoment& now)
 {
-    const std::vector<std::string> lines =
-        m_taskList.taskLines ? m_taskList.taskLines() : std::vector<std::string>{};
-    const int row = m_taskList.currentRow ? m_taskList.currentRow() : -1;
+    const std::vector<std::string> lines = m_taskList.TaskLines();
+    const int row = m_taskList.CurrentRow();
     if (row < 0 || std::size_t(row) >= lines.size()) {
         return;
     }
@@ -265,8 +263,7 @@ void TTaskForm::Button2Click()
     }
     // The edited task is known by its line as loaded, not by its row: a task that fired meanwhile
     // may have moved it.
-    std::vector<std::string> lines =
-        m_taskList.taskLines ? m_taskList.taskLines() : std::vector<std::string>{};
+    std::vector<std::string> lines = m_taskList.TaskLines();
     const std::string startTime = UniqueStartTimeForEditor(m_services.timeFormat.FormatLongTime(*start),
                                                            lines, m_loadedLine, m_services.timeFormat);
     BoxCaptions captions;
@@ -277,12 +274,8 @@ void TTaskForm::Button2Click()
     if (!Save(lines)) {
         return;
     }
-    if (m_taskList.rebuildSchedule) {
-        m_taskList.rebuildSchedule();
-    }
-    if (m_taskList.selectTaskAt) {
-        m_taskList.selectTaskAt(startTime);
-    }
+    m_taskList.RebuildSchedule();
+    m_taskList.SelectTaskAt(startTime);
     accept();
 }
 
@@ -355,8 +348,7 @@ TaskDraft TTaskForm::DraftFromControls()
 
 bool TTaskForm::Save(const std::vector<std::string>& lines)
 {
-    const std::string problem = m_taskList.saveTaskLines ? m_taskList.saveTaskLines(lines)
-                                                         : std::string("The task list cannot be saved.");
+    const std::string problem = m_taskList.SaveTaskLines(lines);
     if (problem.empty()) {
         return true;
     }

@@ -11,6 +11,7 @@
 #include "core/editor/action_box.h"
 #include "ui/editor/task_editor_services.h"
 #include "ui/lang/lang_form.h"
+#include "ui/schedule/task_list_host.h"
 
 class QCheckBox;
 class QComboBox;
@@ -37,7 +38,7 @@ class TTaskForm final : public QDialog, public TLangForm {
 public:
     // Edit mode opens on the task list's current task. `owner` is the main window the editor is
     // placed beside; none in a window built only to be read.
-    TTaskForm(QWidget* owner, TaskEditorMode mode, TaskEditorServices services, TaskListAccess taskList);
+    TTaskForm(QWidget* owner, TaskEditorMode mode, TaskEditorServices services, TaskListHost& taskList);
     ~TTaskForm() override;
 
     TaskEditorMode Mode() const { return m_mode; }
@@ -99,7 +100,7 @@ private:
     QWidget* m_owner;
     TaskEditorMode m_mode;
     TaskEditorServices m_services;
-    TaskListAccess m_taskList;
+    TaskListHost& m_taskList;
     std::unique_ptr<ActionRules> m_rules;
     bool m_enabled = true;                    // the task's state; no control shows it
     std::optional<std::string> m_loadedLine;  // the edited task as it was loaded

@@ -237,7 +237,7 @@ void TMainForm::DelALLBtnClick()
 
 void TMainForm::SaveAndRebuild(const std::vector<std::string>& taskLines)
 {
-    const std::string error = Schedule().SaveTaskLines(taskLines);
+    const std::string error = m_runner->SaveTaskLines(taskLines);
     if (!error.empty()) {
         // The file is written whole or not at all, so the list as shown is still the truth.
         Tell(LangStr(QStringLiteral("TaskFileNotSaved"),

@@ -264,9 +264,8 @@ void TReminder::PostponeClick(const PostponeItem& item)
         return;
     }
     m_timer1->Stop();
-    const ScheduleAccess& schedule = m_context.schedule;
-    const std::vector<std::string> lines =
-        schedule.taskLines ? schedule.taskLines() : std::vector<std::string>{};
+    TaskListHost& schedule = m_context.schedule;
+    const std::vector<std::string> lines = schedule.TaskLines();
     const PostponedTask task =
         PostponeReminder(m_request, item, m_context.clock(), lines, m_context.format, Lookup());
     if (!StoreTask(lines, task.line)) {
@@ -275,12 +274,8 @@ void TReminder::PostponeClick(const PostponeItem& item)
         ShowNotice();
         return;
     }
-    if (schedule.rebuildSchedule) {
-        schedule.rebuildSchedule();
-    }
-    if (schedule.selectTaskAt) {
-        schedule.selectTaskAt(task.timeText);
-    }
+    schedule.RebuildSchedule();
+    schedule.SelectTaskAt(task.timeText);
     m_count.Close();
     Finish();
 }
@@ -290,7 +285,7 @@ bool TReminder::StoreTask(std::vector<std::string> lines, const std::string& lin
     const std::string dataDir = m_context.dataDir.toStdString();
     // TaskLines is not the file's content while the file cannot be read: saving it would
     // replace tasks nobody has seen.
-    std::string problem = m_context.schedule.taskFileProblem ? m_context.schedule.taskFileProblem() : "";
+    std::string problem = m_context.schedule.TaskFileProblem();
     if (problem.empty()) {
         lines.push_back(line);
         problem = SaveTaskFile(dataDir, lines);

@@ -7,6 +7,7 @@
 #include <QMetaObject>
 #include <QTimer>
 
+#include "core/schedule/start_time_position.h"
 #include "core/schedule/tick_delay.h"
 #include "core/schedule/tray_hint.h"
 #include "core/settings/settings_register.h"
@@ -200,12 +201,40 @@ QString ScheduleRunner::LastEventText() const
     return DecodeTaskText(m_scheduler.LastEventText());
 }
 
+std::vector<std::string> ScheduleRunner::TaskLines() const
+{
+    return m_scheduler.TaskLines();
+}
+
+const ScheduleTable& ScheduleRunner::Table() const
+{
+    return m_scheduler.Table();
+}
+
+std::string ScheduleRunner::TaskFileProblem() const
+{
+    return m_scheduler.LoadError();
+}
+
 int ScheduleRunner::CurrentRow() const
 {
     if (!m_scheduler.HasTasks()) {
         return -1;
     }
     return m_taskList.currentRow();
+}
+
+std::string ScheduleRunner::SaveTaskLines(const std::vector<std::string>& lines)
+{
+    // Refused while task.dat could not be read: saving would replace tasks nobody has seen.
+    return m_scheduler.SaveTaskLines(lines);
+}
+
+void ScheduleRunner::SelectTaskAt(const std::string& timeText)
+{
+    if (const std::optional<std::size_t> position = PositionOfStartTime(m_scheduler.Table(), timeText)) {
+        m_taskList.setCurrentRow(static_cast<int>(*position) - 1);
+    }
 }
 
 void ScheduleRunner::PowerResumed(ResumeKind kind)

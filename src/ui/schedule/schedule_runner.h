@@ -9,6 +9,7 @@
 #include "core/text/lang_lookup.h"
 #include "platform/power_events.h"
 #include "ui/main/main_form_services.h"
+#include "ui/schedule/task_list_host.h"
 
 class QListWidget;
 class QTimer;
@@ -17,8 +18,9 @@ namespace quorvel {
 
 // Carries out the schedule core decides: the rebuild with its ordered steps, the tick (Timer1),
 // the clock watch (Timer5), the wake timer, the resume handling (Timer12) and the shut-down and
-// sleep commands that keep a power-on task's wake. The main window shows what it reports.
-class ScheduleRunner final : public QObject {
+// sleep commands that keep a power-on task's wake. The main window shows what it reports; the
+// editor, the executor and the reminders change the task list through it.
+class ScheduleRunner final : public QObject, public TaskListHost {
     Q_OBJECT
 
 public:
@@ -32,7 +34,7 @@ public:
     // Reads task.dat anew, dates and orders the tasks, and reports the result: the task list, the
     // tray hint, the screen saver, the wake timer and the tick. Every change of tasks, every show,
     // every execution and every clock jump ends with it.
-    void RebuildSchedule();
+    void RebuildSchedule() override;
     // Carries out the task at a 1-based position of the schedule, then rebuilds.
     void dodo(std::size_t position);
     // Timer1 (TickCheck): fires the tasks due since the previous tick.
@@ -60,8 +62,15 @@ public:
     // Whether Timer1 is meant to run: at least one task and no rebuild or execution under way.
     bool TickRunning() const { return m_tickRunning; }
     QString LastEventText() const;
-    // The list's current row, 0-based; -1 when no task row is current.
-    int CurrentRow() const;
+
+    // The task list as the other windows see it.
+    std::vector<std::string> TaskLines() const override;
+    const ScheduleTable& Table() const override;
+    std::string TaskFileProblem() const override;
+    int CurrentRow() const override;
+    std::string SaveTaskLines(const std::vector<std::string>& lines) override;
+    void StopTick() override;
+    void SelectTaskAt(const std::string& timeText) override;
 
 signals:
     // The schedule's table changed: the list shows it anew.
@@ -73,7 +82,6 @@ signals:
 private:
     void StartWakeTimer();
     void StartTick();
-    void StopTick();
     void ArmTick();
     void ReportLoadError();
     void PowerResumed(ResumeKind kind);
