@@ -131,7 +131,7 @@ protected:
 
     void WriteTasks(const std::vector<std::string>& lines)
     {
-        ASSERT_EQ(SaveTaskFile(m_dir.path().toStdString(), lines), "");
+        ASSERT_EQ(SaveTaskFile(m_dir.path().toStdString(), lines).error, "");
     }
     std::vector<std::string> TaskFile() const
     {

@@ -52,7 +52,7 @@ protected:
     TMainForm& Make(const std::vector<std::string>& tasks)
     {
         m_form.reset();  // a window lets go of the power events when it closes
-        EXPECT_EQ(SaveTaskFile(m_dir.path().toStdString(), tasks), "");
+        EXPECT_EQ(SaveTaskFile(m_dir.path().toStdString(), tasks).error, "");
         MainFormServices services{m_langMgr,
                                   m_modal,
                                   *m_settings,

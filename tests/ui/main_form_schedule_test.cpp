@@ -118,7 +118,10 @@ protected:
         ::tzset();
     }
 
-    void WriteTasks(const std::vector<std::string>& lines) { ASSERT_EQ(SaveTaskFile(DataDir(), lines), ""); }
+    void WriteTasks(const std::vector<std::string>& lines)
+    {
+        ASSERT_EQ(SaveTaskFile(DataDir(), lines).error, "");
+    }
 
     std::string DataDir() const { return m_dir.path().toStdString(); }
 
@@ -541,14 +544,14 @@ TEST_F(ScheduleWindowTest, UnreadableTaskFileIsToldOnceAndNeverSavedOver)
     form.RebuildSchedule();
     ProcessPendingEvents();
     EXPECT_EQ(m_boxes.size(), 1);
-    EXPECT_NE(form.Schedule().SaveTaskLines({Daily("08:00:00", "New")}), "");
+    EXPECT_NE(form.Schedule().SaveTaskLines({Daily("08:00:00", "New")}).error, "");
     EXPECT_TRUE(QFileInfo(taskFile).isDir());
 
     // Readable again, then unreadable again: that is news once more.
     ASSERT_TRUE(QDir().rmdir(taskFile));
     WriteTasks({Daily("08:00:00", "Back")});
     form.RebuildSchedule();
-    EXPECT_EQ(form.Schedule().SaveTaskLines(form.Schedule().TaskLines()), "");
+    EXPECT_EQ(form.Schedule().SaveTaskLines(form.Schedule().TaskLines()).error, "");
     ASSERT_TRUE(QFile::remove(taskFile));
     ASSERT_TRUE(QDir().mkdir(taskFile));
     form.RebuildSchedule();

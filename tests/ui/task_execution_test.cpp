@@ -43,7 +43,7 @@ protected:
 
     TMainForm& Start(const std::vector<std::string>& lines)
     {
-        EXPECT_EQ(SaveTaskFile(m_dir.path().toStdString(), lines), "");
+        EXPECT_EQ(SaveTaskFile(m_dir.path().toStdString(), lines).error, "");
         m_execution = std::make_unique<TaskExecution>(m_langMgr, m_modal, m_settings, m_platform.services,
                                                       m_dir.path(), kFormat, [this] { return m_now; });
         MainFormHooks hooks;

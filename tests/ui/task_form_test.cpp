@@ -124,7 +124,10 @@ public:
     }
 
     std::string DataDir() const { return m_dir.path().toStdString(); }
-    void WriteTasks(const std::vector<std::string>& lines) { ASSERT_EQ(SaveTaskFile(DataDir(), lines), ""); }
+    void WriteTasks(const std::vector<std::string>& lines)
+    {
+        ASSERT_EQ(SaveTaskFile(DataDir(), lines).error, "");
+    }
     std::vector<std::string> SavedLines() const
     {
         return LoadTaskFile(DataDir()).value_or(std::vector<std::string>{});

@@ -348,14 +348,14 @@ TaskDraft TTaskForm::DraftFromControls()
 
 bool TTaskForm::Save(const std::vector<std::string>& lines)
 {
-    const std::string problem = m_taskList.SaveTaskLines(lines);
-    if (problem.empty()) {
+    const TaskFileSaveResult saved = m_taskList.SaveTaskLines(lines);
+    if (saved.ok()) {
         return true;
     }
     MainMessageBox(m_services.modal, *this, *this)
         .Tell(LangFmt(QStringLiteral("WriteFailed"), QStringLiteral("Unable to write to %s"),
                       {QDir(m_services.dataDir).filePath(QString::fromLatin1(kTaskFileName))}) +
-                  QLatin1Char('\n') + DecodeTaskText(problem),
+                  QLatin1Char('\n') + DecodeTaskText(saved.error),
               QMessageBox::Warning);
     return false;
 }

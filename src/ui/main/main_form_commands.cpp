@@ -237,13 +237,13 @@ void TMainForm::DelALLBtnClick()
 
 void TMainForm::SaveAndRebuild(const std::vector<std::string>& taskLines)
 {
-    const std::string error = m_runner->SaveTaskLines(taskLines);
-    if (!error.empty()) {
+    const TaskFileSaveResult saved = m_runner->SaveTaskLines(taskLines);
+    if (!saved.ok()) {
         // The file is written whole or not at all, so the list as shown is still the truth.
         Tell(LangStr(QStringLiteral("TaskFileNotSaved"),
                      QStringLiteral("The change could not be saved, so the scheduled tasks are left as "
                                     "they were.")) +
-             QStringLiteral("\n\n") + QString::fromLocal8Bit(error));
+             QStringLiteral("\n\n") + QString::fromLocal8Bit(saved.error));
         return;
     }
     RebuildSchedule();

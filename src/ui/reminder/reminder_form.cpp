@@ -288,7 +288,7 @@ bool TReminder::StoreTask(std::vector<std::string> lines, const std::string& lin
     std::string problem = m_context.schedule.TaskFileProblem();
     if (problem.empty()) {
         lines.push_back(line);
-        problem = SaveTaskFile(dataDir, lines);
+        problem = SaveTaskFile(dataDir, lines).error;
     }
     if (problem.empty()) {
         return true;

@@ -13,9 +13,9 @@ public:
     const ScheduleTable& Table() const override { return m_table; }
     std::string TaskFileProblem() const override { return {}; }
     int CurrentRow() const override { return -1; }
-    std::string SaveTaskLines(const std::vector<std::string>&) override
+    TaskFileSaveResult SaveTaskLines(const std::vector<std::string>&) override
     {
-        return "The task list cannot be saved.";
+        return {"The task list cannot be saved."};
     }
     void StopTick() override {}
     void RebuildSchedule() override {}

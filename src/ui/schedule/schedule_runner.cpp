@@ -224,7 +224,7 @@ int ScheduleRunner::CurrentRow() const
     return m_taskList.currentRow();
 }
 
-std::string ScheduleRunner::SaveTaskLines(const std::vector<std::string>& lines)
+TaskFileSaveResult ScheduleRunner::SaveTaskLines(const std::vector<std::string>& lines)
 {
     // Refused while task.dat could not be read: saving would replace tasks nobody has seen.
     return m_scheduler.SaveTaskLines(lines);

@@ -68,7 +68,7 @@ public:
     const ScheduleTable& Table() const override;
     std::string TaskFileProblem() const override;
     int CurrentRow() const override;
-    std::string SaveTaskLines(const std::vector<std::string>& lines) override;
+    TaskFileSaveResult SaveTaskLines(const std::vector<std::string>& lines) override;
     void StopTick() override;
     void SelectTaskAt(const std::string& timeText) override;
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/tasks/task_file_save_result.h"
+
 namespace quorvel {
 
 class ScheduleTable;
@@ -23,9 +25,8 @@ public:
     virtual std::string TaskFileProblem() const = 0;
     // The list's current row (0-based), -1 when no task row is current.
     virtual int CurrentRow() const = 0;
-    // Writes task.dat whole; refused while TaskFileProblem is set. Empty on success, else what
-    // went wrong.
-    virtual std::string SaveTaskLines(const std::vector<std::string>& lines) = 0;
+    // Writes task.dat whole; refused while TaskFileProblem is set.
+    virtual TaskFileSaveResult SaveTaskLines(const std::vector<std::string>& lines) = 0;
     virtual void StopTick() = 0;
     virtual void RebuildSchedule() = 0;
     // Selects the row of the visible list whose time column shows `timeText`.

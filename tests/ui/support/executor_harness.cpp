@@ -85,10 +85,10 @@ std::string FakeTaskList::TaskFileProblem() const
     return m_harness.taskFileProblem;
 }
 
-std::string FakeTaskList::SaveTaskLines(const std::vector<std::string>& lines)
+TaskFileSaveResult FakeTaskList::SaveTaskLines(const std::vector<std::string>& lines)
 {
     if (!m_harness.taskFileProblem.empty()) {
-        return m_harness.taskFileProblem;
+        return {m_harness.taskFileProblem};
     }
     return SaveTaskFile(m_harness.DataDir().toStdString(), lines);
 }
@@ -111,7 +111,7 @@ void FakeTaskList::SelectTaskAt(const std::string& timeText)
 
 void ExecutorHarness::WriteTasks(const std::vector<std::string>& lines)
 {
-    ASSERT_EQ(SaveTaskFile(m_dir.path().toStdString(), lines), "");
+    ASSERT_EQ(SaveTaskFile(m_dir.path().toStdString(), lines).error, "");
     Rebuild();
 }
 

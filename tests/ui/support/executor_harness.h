@@ -65,7 +65,7 @@ public:
     const ScheduleTable& Table() const override;
     std::string TaskFileProblem() const override;
     int CurrentRow() const override { return -1; }
-    std::string SaveTaskLines(const std::vector<std::string>& lines) override;
+    TaskFileSaveResult SaveTaskLines(const std::vector<std::string>& lines) override;
     void StopTick() override;
     void RebuildSchedule() override;
     void SelectTaskAt(const std::string& timeText) override;
