@@ -30,6 +30,7 @@
 #include "core/settings/settings_store.h"
 #include "core/tasks/task_file.h"
 #include "core/tasks/task_line.h"
+#include "support/main_window_fixture.h"
 #include "support/ui_test_support.h"
 #include "ui/editor/long_time_edit.h"
 #include "ui/editor/open_task_editor.h"
@@ -91,13 +92,11 @@ std::string Daily(const std::string& start, const std::string& title)
 
 // The main window over a data folder of its own with the recording backend, and the editor opened
 // on it; message boxes are answered from a queue (OK when it is empty) and recorded.
-class TaskEditorTest : public ::testing::Test {
+class TaskEditorTest : public test::MainWindowFixture {
 public:
     void SetUp() override
     {
-        test::EnsureApplication();
-        ASSERT_TRUE(m_dir.isValid());
-        m_settings = std::make_unique<SettingsStore>(DataDir());
+        MainWindowFixture::SetUp();
         (void)m_settings->Write(settings::kFirstShow, false);
         m_modal.SetBoxHook([this](QMessageBox& box) {
             m_boxes << box.text();
@@ -113,7 +112,6 @@ public:
             auto* program = qobject_cast<TProgramForm*>(&dialog);
             return program && m_programDialog ? m_programDialog(*program) : int(QDialog::Rejected);
         });
-        m_hooks.endProcess = [] {};
         m_platform.backend.powerCapabilities->SetRtcWake(SystemPowerState::Hibernate);
     }
 
@@ -123,7 +121,6 @@ public:
         m_main.reset();
     }
 
-    std::string DataDir() const { return m_dir.path().toStdString(); }
     void WriteTasks(const std::vector<std::string>& lines)
     {
         ASSERT_EQ(SaveTaskFile(DataDir(), lines).error, "");
@@ -136,17 +133,9 @@ public:
     TMainForm& Main()
     {
         if (!m_main) {
-            MainFormServices services{m_langMgr,
-                                      m_modal,
-                                      *m_settings,
-                                      m_platform.services,
-                                      m_dir.path(),
-                                      "/opt/quorvel",
-                                      "/opt/quorvel/quorvel",
-                                      FixedTrayHost(true),
-                                      m_hooks,
-                                      [this] { return m_now; },
-                                      m_format};
+            MainFormServices services = Services();
+            services.clock = [this] { return m_now; };
+            services.timeFormat = m_format;
             m_main = std::make_unique<TMainForm>(std::move(services));
         }
         return *m_main;
@@ -195,12 +184,6 @@ public:
     void Ok() const { m_editor->Button2Click(); }
     int Result() const { return m_editor->result(); }
 
-    QTemporaryDir m_dir;
-    TLangMgr m_langMgr{LangMgrConfig{}};
-    ModalHost m_modal;
-    std::unique_ptr<SettingsStore> m_settings;
-    test::RecordedPlatform m_platform;
-    MainFormHooks m_hooks;
     LocalMoment m_now{Date{2024, 6, 1}, TimeOfDay{6, 0, 0}, 0};  // a Saturday
     TimeFormat m_format = kFormat;
     std::unique_ptr<TMainForm> m_main;
