@@ -32,7 +32,7 @@ public:
 
     void suiButton1Click();  // choose the program
     void suiButton2Click();  // choose a file as the parameters
-    void testClick();
+    void testClick();        // "Test": starts the program with its parameters now
     // OK: a program that cannot be found is kept only when the user says so.
     void Button2Click();
 

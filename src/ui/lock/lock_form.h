@@ -27,8 +27,8 @@ public:
 
 private:
     void FormCreate();
-    void Button1Click();
-    void Button2Click();
+    void Button1Click();  // OK
+    void Button2Click();  // Cancel
     void Edit1Return();
     bool Verify();  // false after telling the user the password is wrong
 

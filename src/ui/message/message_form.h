@@ -38,7 +38,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Button1Click();
+    void Button1Click();  // OK
     void ShowText();
 
     std::string m_text;

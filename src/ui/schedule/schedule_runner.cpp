@@ -36,23 +36,23 @@ ScheduleRunner::ScheduleRunner(const MainFormServices& services, const LangLooku
 {
     setObjectName(QStringLiteral("ScheduleRunner"));
     // Aimed anew at each next second, so it never drifts across a second boundary.
-    m_timer1 = new QTimer(this);
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setSingleShot(true);
-    m_timer1->setTimerType(Qt::PreciseTimer);
-    connect(m_timer1, &QTimer::timeout, this, &ScheduleRunner::Timer1Timer);
+    m_tick = new QTimer(this);
+    m_tick->setObjectName(QStringLiteral("Timer1"));
+    m_tick->setSingleShot(true);
+    m_tick->setTimerType(Qt::PreciseTimer);
+    connect(m_tick, &QTimer::timeout, this, &ScheduleRunner::Timer1Timer);
 
-    m_timer5 = new QTimer(this);
-    m_timer5->setObjectName(QStringLiteral("Timer5"));
-    m_timer5->setInterval(30000);
-    connect(m_timer5, &QTimer::timeout, this, &ScheduleRunner::Timer5Timer);
-    m_timer5->start();
+    m_clockWatch = new QTimer(this);
+    m_clockWatch->setObjectName(QStringLiteral("Timer5"));
+    m_clockWatch->setInterval(30000);
+    connect(m_clockWatch, &QTimer::timeout, this, &ScheduleRunner::Timer5Timer);
+    m_clockWatch->start();
 
-    m_timer12 = new QTimer(this);
-    m_timer12->setObjectName(QStringLiteral("Timer12"));
-    m_timer12->setSingleShot(true);
-    m_timer12->setInterval(100);
-    connect(m_timer12, &QTimer::timeout, this, &ScheduleRunner::Timer12Timer);
+    m_keepAwakeDelay = new QTimer(this);
+    m_keepAwakeDelay->setObjectName(QStringLiteral("Timer12"));
+    m_keepAwakeDelay->setSingleShot(true);
+    m_keepAwakeDelay->setInterval(100);
+    connect(m_keepAwakeDelay, &QTimer::timeout, this, &ScheduleRunner::Timer12Timer);
 
     const PlatformServices& platform = m_services.platform;
     platform.powerEvents->SetResumeHandler([this](ResumeKind kind) { PowerResumed(kind); });
@@ -129,12 +129,12 @@ void ScheduleRunner::StartTick()
 void ScheduleRunner::StopTick()
 {
     m_tickRunning = false;
-    m_timer1->stop();
+    m_tick->stop();
 }
 
 void ScheduleRunner::ArmTick()
 {
-    m_timer1->start(MillisecondsToNextTick(m_services.clock()));
+    m_tick->start(MillisecondsToNextTick(m_services.clock()));
 }
 
 void ScheduleRunner::Timer1Timer()
@@ -256,13 +256,13 @@ void ScheduleRunner::WakeTimerFired()
 {
     // Only a wake nobody has touched yet needs holding awake; a person at the machine decides.
     if (m_services.platform.powerEvents->IsSystemResumeAutomatic()) {
-        m_timer12->start();
+        m_keepAwakeDelay->start();
     }
 }
 
 void ScheduleRunner::Timer12Timer()
 {
-    m_timer12->stop();
+    m_keepAwakeDelay->stop();
     m_services.platform.keepAwake->KeepAwake();
 }
 

@@ -90,9 +90,9 @@ private:
     MainFormServices m_services;
     const LangLookup& m_lang;
     QListWidget& m_taskList;
-    QTimer* m_timer1 = nullptr;
-    QTimer* m_timer5 = nullptr;
-    QTimer* m_timer12 = nullptr;
+    QTimer* m_tick = nullptr;            // Timer1
+    QTimer* m_clockWatch = nullptr;      // Timer5
+    QTimer* m_keepAwakeDelay = nullptr;  // Timer12
     Scheduler m_scheduler;
     bool m_tickRunning = false;
     bool m_inTick = false;
