@@ -35,10 +35,10 @@ private:
     const ModalHost& m_modal;
     PasswordCheck m_check;
     bool& m_accessDenied;
-    QLabel* m_label1;
-    QLineEdit* m_edit1;
-    QPushButton* m_button1;
-    QPushButton* m_button2;
+    QLabel* m_promptLabel;
+    QLineEdit* m_password;
+    QPushButton* m_okButton;
+    QPushButton* m_cancelButton;
 };
 
 }  // namespace quorvel
