@@ -17,6 +17,7 @@
 #include "ui/message/message_form.h"
 #include "ui/modal/modal_host.h"
 #include "ui/reminder/reminder_form.h"
+#include "ui/schedule/empty_task_list.h"
 
 namespace quorvel {
 namespace {
@@ -47,6 +48,7 @@ struct TemplateServices {
     NoDialer dialer;
     ActionRunner actions{platform, dialer, dataDir.path()};
     TimeFormat format{"%H:%M:%S", "%H:%M", "%A %d/%m/%Y", "%d/%m/%Y"};
+    EmptyTaskList noTasks;
     bool accessDenied = false;
 };
 
@@ -80,7 +82,7 @@ std::vector<LangTemplateWindowFactory> LanguageTemplateWindows()
         ExecutorContext context{langMgr,
                                 env->modal,
                                 env->actions,
-                                {},
+                                env->noTasks,
                                 env->dataDir.path(),
                                 env->format,
                                 [] { return LocalMoment{}; },
@@ -101,7 +103,7 @@ std::vector<LangTemplateWindowFactory> LanguageTemplateWindows()
                                    return LocalMoment{Date{2000, 1, 1}, TimeOfDay{}, 0};
                                },
                                {}},
-            TaskListAccess{});
+            env->noTasks);
     });
     windows.push_back([env](TLangMgr& langMgr) -> std::unique_ptr<QWidget> {
         return std::make_unique<TProgramForm>(nullptr, langMgr, env->modal, *env->platform.launcher,

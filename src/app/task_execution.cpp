@@ -1,13 +1,11 @@
 #include "app/task_execution.h"
 
-#include <QListWidget>
-
-#include "core/schedule/start_time_position.h"
 #include "ui/executor/action_runner.h"
 #include "ui/executor/stored_connection_dialer.h"
 #include "ui/executor/task_executor.h"
 #include "ui/main/main_form.h"
 #include "ui/message/message_form.h"
+#include "ui/schedule/schedule_runner.h"
 #include "ui/tray/tray_icon.h"
 
 namespace quorvel {
@@ -43,20 +41,9 @@ std::function<void(std::size_t position)> TaskExecution::ExecuteTaskHook()
 
 void TaskExecution::Attach(TMainForm& mainForm)
 {
-    ScheduleAccess schedule;
-    schedule.table = [&mainForm]() -> const ScheduleTable& { return mainForm.Schedule().Table(); };
-    schedule.taskLines = [&mainForm] { return mainForm.Schedule().TaskLines(); };
-    schedule.taskFileProblem = [&mainForm] { return mainForm.Schedule().LoadError(); };
-    // The main window stops the tick before a task's actions and rebuilds after them itself.
-    schedule.rebuildSchedule = [&mainForm] { mainForm.RebuildSchedule(); };
-    schedule.selectTaskAt = [&mainForm](const std::string& timeText) {
-        if (const auto position = PositionOfStartTime(mainForm.Schedule().Table(), timeText)) {
-            mainForm.TaskList()->setCurrentRow(static_cast<int>(*position) - 1);
-        }
-    };
+    // The runner stops the tick before a task's actions and rebuilds after them itself.
     m_executor = std::make_unique<TaskExecutor>(
-        ExecutorContext{
-            m_langMgr, m_modal, *m_actions, std::move(schedule), m_dataDir, m_format, m_clock, {}},
+        ExecutorContext{m_langMgr, m_modal, *m_actions, mainForm.Runner(), m_dataDir, m_format, m_clock, {}},
         *m_messageForm);
     // A reminder hidden by its title bar still acts at zero: the tray tells when, and a click on
     // it brings the reminder back.

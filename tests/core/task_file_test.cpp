@@ -108,7 +108,7 @@ TEST_F(TaskFileTest, CrLfFixtureStaysByteExactThroughLoadAndSave)
     // The last task's title holds separators and bytes that are not UTF-8.
     EXPECT_EQ(ParseTaskLine(lines->back()).Title, "Caf\xe9 *news* \x80");
 
-    ASSERT_EQ(SaveTaskFile(Dir(), *lines), "");
+    ASSERT_EQ(SaveTaskFile(Dir(), *lines).error, "");
     EXPECT_EQ(ReadBytes(TaskDat()), original);
 }
 
@@ -124,7 +124,7 @@ TEST_F(TaskFileTest, LfAndCrFilesLoadLikeTheCrLfOneAndAreSavedWithCrLf)
         const auto lines = LoadTaskFile(Dir());
         EXPECT_EQ(lines, expected);
         ASSERT_TRUE(lines.has_value());
-        ASSERT_EQ(SaveTaskFile(Dir(), *lines), "");
+        ASSERT_EQ(SaveTaskFile(Dir(), *lines).error, "");
         EXPECT_EQ(ReadBytes(TaskDat()), crlf);
     }
 }
@@ -139,7 +139,7 @@ TEST_F(TaskFileTest, ManyTasksAndRawBytesRoundTrip)
         line += '\0';
         lines.push_back(line);
     }
-    ASSERT_EQ(SaveTaskFile(Dir(), lines), "");
+    ASSERT_EQ(SaveTaskFile(Dir(), lines).error, "");
     EXPECT_EQ(LoadTaskFile(Dir()), lines);
 }
 
@@ -163,8 +163,8 @@ TEST_F(TaskFileTest, FileWithoutAKnownSizeIsReadToItsEnd)
 
 TEST_F(TaskFileTest, EmptyListGivesAnEmptyFile)
 {
-    ASSERT_EQ(SaveTaskFile(Dir(), {"a", "b"}), "");
-    ASSERT_EQ(SaveTaskFile(Dir(), {}), "");
+    ASSERT_EQ(SaveTaskFile(Dir(), {"a", "b"}).error, "");
+    ASSERT_EQ(SaveTaskFile(Dir(), {}).error, "");
     EXPECT_EQ(ReadBytes(TaskDat()), "");
     EXPECT_EQ(LoadTaskFile(Dir()), std::vector<std::string>{});
 }
@@ -172,7 +172,7 @@ TEST_F(TaskFileTest, EmptyListGivesAnEmptyFile)
 TEST_F(TaskFileTest, NewFileIsForTheUserOnly)
 {
     const mode_t oldMask = ::umask(0);
-    const std::string error = SaveTaskFile(Dir(), {"a"});
+    const std::string error = SaveTaskFile(Dir(), {"a"}).error;
     ::umask(oldMask);
     ASSERT_EQ(error, "");
     EXPECT_EQ(fs::status(TaskDat()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
@@ -183,7 +183,7 @@ TEST_F(TaskFileTest, LineBreakInsideATaskIsRefusedAndTheOldFileKept)
 {
     WriteBytes(TaskDat(), "old\r\n");
     for (const char* broken : {"a\nb", "a\rb", "a\r\n"}) {
-        const std::string error = SaveTaskFile(Dir(), {"fine", broken});
+        const std::string error = SaveTaskFile(Dir(), {"fine", broken}).error;
         EXPECT_NE(error.find("task 2"), std::string::npos) << error;
         EXPECT_EQ(ReadBytes(TaskDat()), "old\r\n");
     }
@@ -191,7 +191,7 @@ TEST_F(TaskFileTest, LineBreakInsideATaskIsRefusedAndTheOldFileKept)
 
 TEST_F(TaskFileTest, SaveIntoAMissingFolderFails)
 {
-    EXPECT_NE(SaveTaskFile((m_dir / "no such folder").string(), {"a"}), "");
+    EXPECT_NE(SaveTaskFile((m_dir / "no such folder").string(), {"a"}).error, "");
 }
 
 // Caps the size of files this process may write, as a full disk would; root is bound by it too.
@@ -227,7 +227,7 @@ TEST_F(TaskFileTest, FailedWriteLeavesTheOldFileIntact)
     std::string error;
     {
         const FileSizeCap cap(original.size());
-        error = SaveTaskFile(Dir(), bigger);
+        error = SaveTaskFile(Dir(), bigger).error;
     }
     EXPECT_NE(error, "");
     EXPECT_EQ(ReadBytes(TaskDat()), original);

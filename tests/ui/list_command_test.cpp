@@ -121,7 +121,7 @@ protected:
     void WriteTasks(const std::vector<std::string>& lines)
     {
         ASSERT_TRUE(QDir().mkpath(DataDir()));
-        ASSERT_EQ(SaveTaskFile(DataDir().toStdString(), lines), "");
+        ASSERT_EQ(SaveTaskFile(DataDir().toStdString(), lines).error, "");
     }
 
     QTemporaryDir m_root;

@@ -26,6 +26,7 @@
 #include "core/settings/settings_register.h"
 #include "core/settings/settings_store.h"
 #include "core/tasks/task_file.h"
+#include "support/main_window_fixture.h"
 #include "support/ui_test_support.h"
 #include "ui/lang/lang_mgr.h"
 #include "ui/lang/menu_mnemonics.h"
@@ -87,13 +88,11 @@ QStringList Entries(const QMenu& menu)
     return entries;
 }
 
-class CommandsTest : public ::testing::Test {
+class CommandsTest : public test::MainWindowFixture {
 protected:
     void SetUp() override
     {
-        test::EnsureApplication();
-        ASSERT_TRUE(m_dir.isValid());
-        m_settings = std::make_unique<SettingsStore>(m_dir.path().toStdString());
+        MainWindowFixture::SetUp();
         (void)m_settings->Write(settings::kFirstShow, false);
         m_modal.SetBoxHook([this](QMessageBox& box) {
             m_boxes << box.text();
@@ -110,12 +109,11 @@ protected:
     }
     TMainForm& Make(TLangMgr& langMgr, const QString& executable = QStringLiteral("/opt/quorvel/quorvel"))
     {
-        MainFormServices services{langMgr,      m_modal,
-                                  *m_settings,  m_platform.services,
-                                  m_dir.path(), QStringLiteral("/opt/quorvel"),
-                                  executable,   FixedTrayHost(true),
-                                  m_hooks,      [] { return kNow; },
-                                  kFormat,      m_helpFile};
+        MainFormServices services = Services(langMgr);
+        services.executablePath = executable;
+        services.clock = [] { return kNow; };
+        services.timeFormat = kFormat;
+        services.helpFile = m_helpFile;
         services.packageRemoveCommand = m_packageRemoveCommand;
         m_form = std::make_unique<TMainForm>(std::move(services));
         return *m_form;
@@ -132,7 +130,7 @@ protected:
 
     void WriteTasks(const std::vector<std::string>& lines)
     {
-        ASSERT_EQ(SaveTaskFile(m_dir.path().toStdString(), lines), "");
+        ASSERT_EQ(SaveTaskFile(m_dir.path().toStdString(), lines).error, "");
     }
     std::vector<std::string> TaskFile() const
     {
@@ -160,12 +158,6 @@ protected:
         return *menu;
     }
 
-    QTemporaryDir m_dir;
-    TLangMgr m_langMgr{LangMgrConfig{}};
-    ModalHost m_modal;
-    std::unique_ptr<SettingsStore> m_settings;
-    test::RecordedPlatform m_platform;
-    MainFormHooks m_hooks;
     QString m_helpFile;
     QString m_packageRemoveCommand;
     std::unique_ptr<TMainForm> m_form;

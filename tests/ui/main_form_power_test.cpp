@@ -12,6 +12,7 @@
 #include "core/settings/settings_register.h"
 #include "core/settings/settings_store.h"
 #include "core/tasks/task_file.h"
+#include "support/main_window_fixture.h"
 #include "support/ui_test_support.h"
 #include "ui/lang/lang_mgr.h"
 #include "ui/main/main_form.h"
@@ -37,35 +38,22 @@ enum class Reply { Ok, Cancel, Unanswered };
 
 // The main window over its own data folder and the recording backend, with the power-on test
 // already offered so the first show asks nothing.
-class PowerWindowTest : public ::testing::Test {
+class PowerWindowTest : public test::MainWindowFixture {
 protected:
     void SetUp() override
     {
-        test::EnsureApplication();
-        ASSERT_TRUE(m_dir.isValid());
-        m_settings = std::make_unique<SettingsStore>(m_dir.path().toStdString());
+        MainWindowFixture::SetUp();
         (void)m_settings->Write(settings::kFirstShow, false);
         m_modal.SetBoxHook([this](QMessageBox& box) { return Answer(box); });
-        m_hooks.endProcess = [] {};
     }
 
     TMainForm& Make(const std::vector<std::string>& tasks)
     {
         m_form.reset();  // a window lets go of the power events when it closes
-        EXPECT_EQ(SaveTaskFile(m_dir.path().toStdString(), tasks), "");
-        MainFormServices services{m_langMgr,
-                                  m_modal,
-                                  *m_settings,
-                                  m_platform.services,
-                                  m_dir.path(),
-                                  "/opt/quorvel",
-                                  "/opt/quorvel/quorvel",
-                                  FixedTrayHost(true),
-                                  m_hooks,
-                                  [] {
-                                      return LocalMoment{Date{2008, 3, 14}, TimeOfDay{10, 15, 30}, 0};
-                                  },
-                                  kFormat};
+        EXPECT_EQ(SaveTaskFile(m_dir.path().toStdString(), tasks).error, "");
+        MainFormServices services = Services();
+        services.clock = [] { return LocalMoment{Date{2008, 3, 14}, TimeOfDay{10, 15, 30}, 0}; };
+        services.timeFormat = kFormat;
         m_form = std::make_unique<TMainForm>(std::move(services));
         m_platform.log->ClearLines();
         return *m_form;
@@ -106,12 +94,6 @@ protected:
         return *m_form->findChild<QAction*>(QString::fromLatin1(name));
     }
 
-    QTemporaryDir m_dir;
-    TLangMgr m_langMgr{LangMgrConfig{}};
-    ModalHost m_modal;
-    std::unique_ptr<SettingsStore> m_settings;
-    test::RecordedPlatform m_platform;
-    MainFormHooks m_hooks;
     std::unique_ptr<TMainForm> m_form;
     Reply m_reply = Reply::Unanswered;
     QStringList m_titles;

@@ -18,6 +18,7 @@
 #include "core/settings/settings_register.h"
 #include "core/settings/settings_store.h"
 #include "core/tasks/task_file.h"
+#include "support/main_window_fixture.h"
 #include "support/ui_test_support.h"
 #include "ui/lang/lang_mgr.h"
 #include "ui/main/main_form.h"
@@ -84,24 +85,21 @@ void ProcessPendingEvents()
 
 // The main window over a data folder of its own, a clock the test sets, and the recording backend;
 // the time zone is fixed so wake times in UTC are known.
-class ScheduleWindowTest : public ::testing::Test {
+class ScheduleWindowTest : public test::MainWindowFixture {
 protected:
     void SetUp() override
     {
-        test::EnsureApplication();
-        ASSERT_TRUE(m_dir.isValid());
+        MainWindowFixture::SetUp();
         if (const char* tz = std::getenv("TZ")) {
             m_savedTz = tz;
         }
         ::setenv("TZ", "Europe/Berlin", 1);
         ::tzset();
-        m_settings = std::make_unique<SettingsStore>(m_dir.path().toStdString());
         (void)m_settings->Write(settings::kFirstShow, false);
         m_modal.SetBoxHook([this](QMessageBox& box) {
             m_boxes << box.text();
             return int(QMessageBox::Ok);
         });
-        m_hooks.endProcess = [] {};
         m_hooks.executeTask = [this](std::size_t position) {
             m_fired.push_back(m_form->Schedule().Table().At(position).record.Title);
         };
@@ -118,23 +116,16 @@ protected:
         ::tzset();
     }
 
-    void WriteTasks(const std::vector<std::string>& lines) { ASSERT_EQ(SaveTaskFile(DataDir(), lines), ""); }
-
-    std::string DataDir() const { return m_dir.path().toStdString(); }
+    void WriteTasks(const std::vector<std::string>& lines)
+    {
+        ASSERT_EQ(SaveTaskFile(DataDir(), lines).error, "");
+    }
 
     TMainForm& Make()
     {
-        MainFormServices services{m_langMgr,
-                                  m_modal,
-                                  *m_settings,
-                                  m_platform.services,
-                                  m_dir.path(),
-                                  "/opt/quorvel",
-                                  "/opt/quorvel/quorvel",
-                                  FixedTrayHost(true),
-                                  m_hooks,
-                                  [this] { return m_now; },
-                                  kFormat};
+        MainFormServices services = Services();
+        services.clock = [this] { return m_now; };
+        services.timeFormat = kFormat;
         m_form = std::make_unique<TMainForm>(std::move(services));
         return *m_form;
     }
@@ -167,13 +158,7 @@ protected:
         m_form->Timer1Timer();
     }
 
-    QTemporaryDir m_dir;
     std::optional<std::string> m_savedTz;
-    TLangMgr m_langMgr{LangMgrConfig{}};
-    ModalHost m_modal;
-    std::unique_ptr<SettingsStore> m_settings;
-    test::RecordedPlatform m_platform;
-    MainFormHooks m_hooks;
     LocalMoment m_now = At(2008, 3, 14, 10, 15, 30, 250);  // a Friday
     std::unique_ptr<TMainForm> m_form;
     QStringList m_boxes;
@@ -541,14 +526,14 @@ TEST_F(ScheduleWindowTest, UnreadableTaskFileIsToldOnceAndNeverSavedOver)
     form.RebuildSchedule();
     ProcessPendingEvents();
     EXPECT_EQ(m_boxes.size(), 1);
-    EXPECT_NE(form.Schedule().SaveTaskLines({Daily("08:00:00", "New")}), "");
+    EXPECT_NE(form.Schedule().SaveTaskLines({Daily("08:00:00", "New")}).error, "");
     EXPECT_TRUE(QFileInfo(taskFile).isDir());
 
     // Readable again, then unreadable again: that is news once more.
     ASSERT_TRUE(QDir().rmdir(taskFile));
     WriteTasks({Daily("08:00:00", "Back")});
     form.RebuildSchedule();
-    EXPECT_EQ(form.Schedule().SaveTaskLines(form.Schedule().TaskLines()), "");
+    EXPECT_EQ(form.Schedule().SaveTaskLines(form.Schedule().TaskLines()).error, "");
     ASSERT_TRUE(QFile::remove(taskFile));
     ASSERT_TRUE(QDir().mkdir(taskFile));
     form.RebuildSchedule();

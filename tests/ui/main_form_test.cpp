@@ -19,6 +19,7 @@
 #include "core/security/scramble_password.h"
 #include "core/settings/settings_register.h"
 #include "core/settings/settings_store.h"
+#include "support/main_window_fixture.h"
 #include "support/ui_test_support.h"
 #include "ui/lang/lang_mgr.h"
 #include "ui/main/main_form.h"
@@ -47,13 +48,11 @@ bool WaitUntil(const std::function<bool()>& done)
     return done();
 }
 
-class MainFormTest : public ::testing::Test {
+class MainFormTest : public test::MainWindowFixture {
 protected:
     void SetUp() override
     {
-        test::EnsureApplication();
-        ASSERT_TRUE(m_dir.isValid());
-        m_settings = std::make_unique<SettingsStore>(m_dir.path().toStdString());
+        MainWindowFixture::SetUp();
         m_modal.SetBoxHook([this](QMessageBox& box) {
             m_boxes << box.text();
             m_captions << box.windowTitle();
@@ -75,9 +74,9 @@ protected:
     // The tray host answers as m_trayHost says at the moment it is asked.
     std::unique_ptr<TMainForm> Make()
     {
-        MainFormServices services{m_langMgr,    m_modal,        *m_settings,   m_platform.services,
-                                  m_dir.path(), "/opt/quorvel", QString(kExe), [this] { return m_trayHost; },
-                                  m_hooks};
+        MainFormServices services = Services();
+        services.executablePath = QString(kExe);
+        services.trayHostPresent = [this] { return m_trayHost; };
         auto form = std::make_unique<TMainForm>(std::move(services));
         m_form = form.get();
         return form;
@@ -101,12 +100,6 @@ protected:
         (void)m_settings->Write(settings::kLockPassword, ScramblePassword(password));
     }
 
-    QTemporaryDir m_dir;
-    TLangMgr m_langMgr{LangMgrConfig{}};
-    ModalHost m_modal;
-    std::unique_ptr<SettingsStore> m_settings;
-    test::RecordedPlatform m_platform;
-    MainFormHooks m_hooks;
     QStringList m_boxes;
     QStringList m_captions;
     QList<QMessageBox::StandardButton> m_answers;

@@ -11,6 +11,7 @@
 #include "core/settings/settings_register.h"
 #include "core/settings/settings_store.h"
 #include "core/tasks/task_file.h"
+#include "support/main_window_fixture.h"
 #include "support/ui_test_support.h"
 #include "ui/executor/task_executor.h"
 #include "ui/lang/lang_mgr.h"
@@ -32,34 +33,24 @@ LocalMoment At(int hour, int minute, int second, int millisecond)
 }
 
 // The program's own wiring: the main window's tick firing through the executor.
-class TaskExecutionTest : public ::testing::Test {
+class TaskExecutionTest : public test::MainWindowFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        (void)m_settings.Write(settings::kFirstShow, false);
+        MainWindowFixture::SetUp();
+        (void)m_settings->Write(settings::kFirstShow, false);
         m_modal.SetBoxHook([](QMessageBox&) { return int(QMessageBox::Ok); });
     }
 
     TMainForm& Start(const std::vector<std::string>& lines)
     {
-        EXPECT_EQ(SaveTaskFile(m_dir.path().toStdString(), lines), "");
-        m_execution = std::make_unique<TaskExecution>(m_langMgr, m_modal, m_settings, m_platform.services,
+        EXPECT_EQ(SaveTaskFile(m_dir.path().toStdString(), lines).error, "");
+        m_execution = std::make_unique<TaskExecution>(m_langMgr, m_modal, *m_settings, m_platform.services,
                                                       m_dir.path(), kFormat, [this] { return m_now; });
-        MainFormHooks hooks;
-        hooks.endProcess = [] {};
-        hooks.executeTask = m_execution->ExecuteTaskHook();
-        MainFormServices services{m_langMgr,
-                                  m_modal,
-                                  m_settings,
-                                  m_platform.services,
-                                  m_dir.path(),
-                                  "/opt/quorvel",
-                                  "/opt/quorvel/quorvel",
-                                  FixedTrayHost(true),
-                                  hooks,
-                                  [this] { return m_now; },
-                                  kFormat};
+        m_hooks.executeTask = m_execution->ExecuteTaskHook();
+        MainFormServices services = Services();
+        services.clock = [this] { return m_now; };
+        services.timeFormat = kFormat;
         m_form = std::make_unique<TMainForm>(std::move(services));
         m_execution->Attach(*m_form);
         m_platform.log->ClearLines();
@@ -72,12 +63,6 @@ protected:
         m_execution.reset();
     }
 
-    bool m_application = (test::EnsureApplication(), true);
-    QTemporaryDir m_dir;
-    TLangMgr m_langMgr{LangMgrConfig{}};
-    ModalHost m_modal;
-    SettingsStore m_settings{m_dir.path().toStdString()};
-    test::RecordedPlatform m_platform;
     LocalMoment m_now = At(22, 29, 59, 400);
     std::unique_ptr<TaskExecution> m_execution;
     std::unique_ptr<TMainForm> m_form;

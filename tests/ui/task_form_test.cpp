@@ -30,6 +30,7 @@
 #include "core/settings/settings_store.h"
 #include "core/tasks/task_file.h"
 #include "core/tasks/task_line.h"
+#include "support/main_window_fixture.h"
 #include "support/ui_test_support.h"
 #include "ui/editor/long_time_edit.h"
 #include "ui/editor/open_task_editor.h"
@@ -38,6 +39,7 @@
 #include "ui/lang/lang_mgr.h"
 #include "ui/main/main_form.h"
 #include "ui/modal/modal_host.h"
+#include "ui/schedule/schedule_runner.h"
 
 using namespace quorvel;
 
@@ -90,13 +92,11 @@ std::string Daily(const std::string& start, const std::string& title)
 
 // The main window over a data folder of its own with the recording backend, and the editor opened
 // on it; message boxes are answered from a queue (OK when it is empty) and recorded.
-class TaskEditorTest : public ::testing::Test {
+class TaskEditorTest : public test::MainWindowFixture {
 public:
     void SetUp() override
     {
-        test::EnsureApplication();
-        ASSERT_TRUE(m_dir.isValid());
-        m_settings = std::make_unique<SettingsStore>(DataDir());
+        MainWindowFixture::SetUp();
         (void)m_settings->Write(settings::kFirstShow, false);
         m_modal.SetBoxHook([this](QMessageBox& box) {
             m_boxes << box.text();
@@ -112,7 +112,6 @@ public:
             auto* program = qobject_cast<TProgramForm*>(&dialog);
             return program && m_programDialog ? m_programDialog(*program) : int(QDialog::Rejected);
         });
-        m_hooks.endProcess = [] {};
         m_platform.backend.powerCapabilities->SetRtcWake(SystemPowerState::Hibernate);
     }
 
@@ -122,8 +121,10 @@ public:
         m_main.reset();
     }
 
-    std::string DataDir() const { return m_dir.path().toStdString(); }
-    void WriteTasks(const std::vector<std::string>& lines) { ASSERT_EQ(SaveTaskFile(DataDir(), lines), ""); }
+    void WriteTasks(const std::vector<std::string>& lines)
+    {
+        ASSERT_EQ(SaveTaskFile(DataDir(), lines).error, "");
+    }
     std::vector<std::string> SavedLines() const
     {
         return LoadTaskFile(DataDir()).value_or(std::vector<std::string>{});
@@ -132,17 +133,9 @@ public:
     TMainForm& Main()
     {
         if (!m_main) {
-            MainFormServices services{m_langMgr,
-                                      m_modal,
-                                      *m_settings,
-                                      m_platform.services,
-                                      m_dir.path(),
-                                      "/opt/quorvel",
-                                      "/opt/quorvel/quorvel",
-                                      FixedTrayHost(true),
-                                      m_hooks,
-                                      [this] { return m_now; },
-                                      m_format};
+            MainFormServices services = Services();
+            services.clock = [this] { return m_now; };
+            services.timeFormat = m_format;
             m_main = std::make_unique<TMainForm>(std::move(services));
         }
         return *m_main;
@@ -162,7 +155,7 @@ public:
                                         return m_chosenFile;
                                     }};
         m_editor.reset();
-        m_editor = std::make_unique<TTaskForm>(&Main(), mode, std::move(services), TaskListOf(Main()));
+        m_editor = std::make_unique<TTaskForm>(&Main(), mode, std::move(services), Main().Runner());
         return *m_editor;
     }
     // Opens the row of the list that shows `line`.
@@ -191,12 +184,6 @@ public:
     void Ok() const { m_editor->Button2Click(); }
     int Result() const { return m_editor->result(); }
 
-    QTemporaryDir m_dir;
-    TLangMgr m_langMgr{LangMgrConfig{}};
-    ModalHost m_modal;
-    std::unique_ptr<SettingsStore> m_settings;
-    test::RecordedPlatform m_platform;
-    MainFormHooks m_hooks;
     LocalMoment m_now{Date{2024, 6, 1}, TimeOfDay{6, 0, 0}, 0};  // a Saturday
     TimeFormat m_format = kFormat;
     std::unique_ptr<TMainForm> m_main;
@@ -899,7 +886,7 @@ TEST_F(TaskEditorTest, TranslatedCaptionsHaveTheirBoldRoomWhenShown)
     ASSERT_FALSE(german.CurrentFile().isEmpty());
     TaskEditorServices services{
         german, m_modal, m_platform.services, m_dir.path(), kFormat, [this] { return m_now; }, {}};
-    TTaskForm editor(&Main(), TaskEditorMode::New, std::move(services), TaskListOf(Main()));
+    TTaskForm editor(&Main(), TaskEditorMode::New, std::move(services), Main().Runner());
     const auto roomOfCaptions = [&editor] {
         std::map<std::string, int> room;
         for (const QAbstractButton* button : editor.findChildren<QAbstractButton*>()) {

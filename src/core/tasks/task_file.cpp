@@ -129,18 +129,18 @@ std::optional<TaskFileText> LoadTaskFileText(const std::string& dataDir, std::st
     return contents;
 }
 
-std::string SaveTaskFile(const std::string& dataDir, const std::vector<std::string>& taskLines)
+TaskFileSaveResult SaveTaskFile(const std::string& dataDir, const std::vector<std::string>& taskLines)
 {
     std::string contents;
     for (std::size_t i = 0; i < taskLines.size(); ++i) {
         const std::string& line = taskLines[i];
         if (line.find_first_of("\r\n") != std::string::npos) {
-            return "task " + std::to_string(i + 1) + " holds a line break and cannot be saved";
+            return {"task " + std::to_string(i + 1) + " holds a line break and cannot be saved"};
         }
         contents += line;
         contents += kLineEnd;
     }
-    return WriteFileAtomically(TaskFilePath(dataDir), contents, 0600);
+    return {WriteFileAtomically(TaskFilePath(dataDir), contents, 0600)};
 }
 
 }  // namespace quorvel

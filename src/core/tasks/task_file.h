@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/tasks/task_file_save_result.h"
+
 namespace quorvel {
 
 inline constexpr const char* kTaskFileName = "task.dat";
@@ -33,8 +35,8 @@ struct TaskFileText {
 std::optional<TaskFileText> LoadTaskFileText(const std::string& dataDir, std::string* error = nullptr);
 
 // Writes every line, each ended by CR LF, replacing task.dat atomically (user-only mode for a new
-// file). Returns an empty string on success, else what failed; the old file is then untouched.
-// A line holding CR or LF is refused, as it would come back as more than one task.
-std::string SaveTaskFile(const std::string& dataDir, const std::vector<std::string>& taskLines);
+// file). On failure the result says what failed; the old file is then untouched. A line holding
+// CR or LF is refused, as it would come back as more than one task.
+TaskFileSaveResult SaveTaskFile(const std::string& dataDir, const std::vector<std::string>& taskLines);
 
 }  // namespace quorvel

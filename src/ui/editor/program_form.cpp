@@ -41,8 +41,8 @@ TProgramForm::TProgramForm(QWidget* owner, TLangMgr& langMgr, const ModalHost& m
     InitLanguage();
     const ProgramAndParameters split =
         SplitProgramValue(displayText.toUtf8().toStdString(), programValue.toUtf8().toStdString());
-    m_edit2->setText(FromUtf8(split.program));
-    m_edit1->setText(FromUtf8(split.parameters));
+    m_program->setText(FromUtf8(split.program));
+    m_parameters->setText(FromUtf8(split.parameters));
 }
 
 void TProgramForm::BuildWindow()
@@ -50,73 +50,73 @@ void TProgramForm::BuildWindow()
     setObjectName(QStringLiteral("ProgramForm"));
     setWindowTitle(QStringLiteral("Select Program"));
 
-    m_label1 = new QLabel(QStringLiteral("Program:"), this);
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    m_edit2 = new QLineEdit(this);
-    m_edit2->setObjectName(QStringLiteral("Edit2"));
-    m_suiButton1 = new QPushButton(QStringLiteral("..."), this);
-    m_suiButton1->setObjectName(QStringLiteral("suiButton1"));
-    m_suiButton1->setToolTip(QStringLiteral("Selects a file."));
-    m_label2 = new QLabel(QStringLiteral("Parameters:"), this);
-    m_label2->setObjectName(QStringLiteral("Label2"));
-    m_edit1 = new QLineEdit(this);
-    m_edit1->setObjectName(QStringLiteral("Edit1"));
-    m_suiButton2 = new QPushButton(QStringLiteral("..."), this);
-    m_suiButton2->setObjectName(QStringLiteral("suiButton2"));
-    m_suiButton2->setToolTip(QStringLiteral("Selects a file."));
-    m_test = new QPushButton(QStringLiteral("Test"), this);
-    m_test->setObjectName(QStringLiteral("test"));
-    m_test->setToolTip(QStringLiteral("Selects a file."));
-    m_button2 = new QPushButton(QStringLiteral("OK"), this);
-    m_button2->setObjectName(QStringLiteral("Button2"));
-    m_button1 = new QPushButton(QStringLiteral("Cancel"), this);
-    m_button1->setObjectName(QStringLiteral("Button1"));
+    m_programLabel = new QLabel(QStringLiteral("Program:"), this);
+    m_programLabel->setObjectName(QStringLiteral("Label1"));
+    m_program = new QLineEdit(this);
+    m_program->setObjectName(QStringLiteral("Edit2"));
+    m_chooseProgram = new QPushButton(QStringLiteral("..."), this);
+    m_chooseProgram->setObjectName(QStringLiteral("suiButton1"));
+    m_chooseProgram->setToolTip(QStringLiteral("Selects a file."));
+    m_parametersLabel = new QLabel(QStringLiteral("Parameters:"), this);
+    m_parametersLabel->setObjectName(QStringLiteral("Label2"));
+    m_parameters = new QLineEdit(this);
+    m_parameters->setObjectName(QStringLiteral("Edit1"));
+    m_chooseParameterFile = new QPushButton(QStringLiteral("..."), this);
+    m_chooseParameterFile->setObjectName(QStringLiteral("suiButton2"));
+    m_chooseParameterFile->setToolTip(QStringLiteral("Selects a file."));
+    m_testButton = new QPushButton(QStringLiteral("Test"), this);
+    m_testButton->setObjectName(QStringLiteral("test"));
+    m_testButton->setToolTip(QStringLiteral("Selects a file."));
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("Button2"));
+    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancelButton->setObjectName(QStringLiteral("Button1"));
 
     // Both texts go into one field of the task line, which cannot hold a "*".
-    m_edit2->setValidator(TextRuleValidator::ForTaskField(kRunProgramField, m_edit2));
-    m_edit1->setValidator(TextRuleValidator::ForTaskField(kRunProgramField, m_edit1));
-    m_edit2->setMinimumWidth(320);
-    for (QPushButton* small : {m_suiButton1, m_suiButton2}) {
+    m_program->setValidator(TextRuleValidator::ForTaskField(kRunProgramField, m_program));
+    m_parameters->setValidator(TextRuleValidator::ForTaskField(kRunProgramField, m_parameters));
+    m_program->setMinimumWidth(320);
+    for (QPushButton* small : {m_chooseProgram, m_chooseParameterFile}) {
         small->setFixedWidth(small->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 20);
         small->setAutoDefault(false);
     }
-    m_test->setAutoDefault(false);
-    m_button1->setAutoDefault(false);
-    m_button2->setDefault(true);
+    m_testButton->setAutoDefault(false);
+    m_cancelButton->setAutoDefault(false);
+    m_okButton->setDefault(true);
 
     auto* fields = new QGridLayout;
-    fields->addWidget(m_label1, 0, 0);
-    fields->addWidget(m_edit2, 0, 1);
-    fields->addWidget(m_suiButton1, 0, 2);
-    fields->addWidget(m_label2, 1, 0);
-    fields->addWidget(m_edit1, 1, 1);
-    fields->addWidget(m_suiButton2, 1, 2);
+    fields->addWidget(m_programLabel, 0, 0);
+    fields->addWidget(m_program, 0, 1);
+    fields->addWidget(m_chooseProgram, 0, 2);
+    fields->addWidget(m_parametersLabel, 1, 0);
+    fields->addWidget(m_parameters, 1, 1);
+    fields->addWidget(m_chooseParameterFile, 1, 2);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_test);
+    buttons->addWidget(m_testButton);
     buttons->addStretch();
-    buttons->addWidget(m_button2);
-    buttons->addWidget(m_button1);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addSpacing(8);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(m_suiButton1, &QPushButton::clicked, this, &TProgramForm::suiButton1Click);
-    connect(m_suiButton2, &QPushButton::clicked, this, &TProgramForm::suiButton2Click);
-    connect(m_test, &QPushButton::clicked, this, &TProgramForm::testClick);
-    connect(m_button2, &QPushButton::clicked, this, &TProgramForm::Button2Click);
-    connect(m_button1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_chooseProgram, &QPushButton::clicked, this, &TProgramForm::suiButton1Click);
+    connect(m_chooseParameterFile, &QPushButton::clicked, this, &TProgramForm::suiButton2Click);
+    connect(m_testButton, &QPushButton::clicked, this, &TProgramForm::testClick);
+    connect(m_okButton, &QPushButton::clicked, this, &TProgramForm::Button2Click);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QString TProgramForm::Program() const
 {
-    return m_edit2->text();
+    return m_program->text();
 }
 
 QString TProgramForm::Parameters() const
 {
-    return m_edit1->text();
+    return m_parameters->text();
 }
 
 QString TProgramForm::Choose(const FileChoice& choice) const
@@ -142,7 +142,7 @@ void TProgramForm::suiButton1Click()
                    true,
                    QStringLiteral("Program")});
     if (!path.isEmpty()) {
-        m_edit2->setText(path);
+        m_program->setText(path);
     }
 }
 
@@ -150,20 +150,20 @@ void TProgramForm::suiButton2Click()
 {
     const QString path = Choose(FileChoice{{QStringLiteral("*.* (*)")}, false, QStringLiteral("Parameters")});
     if (!path.isEmpty()) {
-        m_edit1->setText(path);
+        m_parameters->setText(path);
     }
 }
 
 void TProgramForm::testClick()
 {
-    if (m_edit2->text().isEmpty()) {
+    if (m_program->text().isEmpty()) {
         return;
     }
-    if (!m_launcher.StartProgram(m_edit2->text().toUtf8().toStdString(),
-                                 m_edit1->text().toUtf8().toStdString())) {
+    if (!m_launcher.StartProgram(m_program->text().toUtf8().toStdString(),
+                                 m_parameters->text().toUtf8().toStdString())) {
         MainMessageBox(m_modal, *this, *this)
             .Tell(LangFmt(QStringLiteral("NotStarted"),
-                          QStringLiteral("The program %s could not be started."), {m_edit2->text()}),
+                          QStringLiteral("The program %s could not be started."), {m_program->text()}),
                   QMessageBox::Warning);
     }
 }
@@ -171,7 +171,7 @@ void TProgramForm::testClick()
 void TProgramForm::Button2Click()
 {
     // It may live on a drive that is not mounted now, so the user may keep it.
-    const QString program = m_edit2->text();
+    const QString program = m_program->text();
     if (!program.isEmpty() && !ProgramCanBeFound(program) &&
         !MainMessageBox(m_modal, *this, *this)
              .Ask(LangFmt(QStringLiteral("NotFound"),

@@ -32,7 +32,7 @@ public:
 
     void suiButton1Click();  // choose the program
     void suiButton2Click();  // choose a file as the parameters
-    void testClick();
+    void testClick();        // "Test": starts the program with its parameters now
     // OK: a program that cannot be found is kept only when the user says so.
     void Button2Click();
 
@@ -43,15 +43,15 @@ private:
     const ModalHost& m_modal;
     Launcher& m_launcher;
     FileChooser m_chooseFile;
-    QLabel* m_label1 = nullptr;
-    QLineEdit* m_edit2 = nullptr;  // program
-    QPushButton* m_suiButton1 = nullptr;
-    QLabel* m_label2 = nullptr;
-    QLineEdit* m_edit1 = nullptr;  // parameters
-    QPushButton* m_suiButton2 = nullptr;
-    QPushButton* m_test = nullptr;
-    QPushButton* m_button2 = nullptr;  // OK
-    QPushButton* m_button1 = nullptr;  // Cancel
+    QLabel* m_programLabel = nullptr;
+    QLineEdit* m_program = nullptr;
+    QPushButton* m_chooseProgram = nullptr;
+    QLabel* m_parametersLabel = nullptr;
+    QLineEdit* m_parameters = nullptr;
+    QPushButton* m_chooseParameterFile = nullptr;
+    QPushButton* m_testButton = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
 };
 
 }  // namespace quorvel

@@ -40,15 +40,14 @@ std::string Utf8(const QString& text)
 
 }  // namespace
 
-TTaskForm::TTaskForm(QWidget* owner, TaskEditorMode mode, TaskEditorServices services,
-                     TaskListAccess taskList)
+TTaskForm::TTaskForm(QWidget* owner, TaskEditorMode mode, TaskEditorServices services, TaskListHost& taskList)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       TLangForm(*this, QStringLiteral("TTaskForm"), services.langMgr),
       m_owner(owner),
       m_mode(mode),
       m_services(std::move(services)),
-      m_taskList(std::move(taskList))
+      m_taskList(taskList)
 {
     BuildWindow();
     BindGeneralInputs();
@@ -67,16 +66,16 @@ void TTaskForm::BindGeneralInputs()
 {
     // A pasted line break is kept as a blank: the task line ends at a line break.
     m_title->setValidator(TextRuleValidator::ForTaskField(kTitleField, m_title));
-    m_num->setValidator(TextRuleValidator::Refusing(
+    m_countdownSeconds->setValidator(TextRuleValidator::Refusing(
         [](const QString& text) {
             return IsCountdownEntry(Utf8(text)) ? QValidator::Acceptable : QValidator::Invalid;
         },
-        m_num,
+        m_countdownSeconds,
         [this] {
             return LangStr(QStringLiteral("CountdownRange"),
                            QStringLiteral("The count-down takes whole seconds from 0 to 86400 (one day)."));
         }));
-    m_timeP1->SetRefusalNote([this](const QString& typed, const QString& example) {
+    m_startTime->SetRefusalNote([this](const QString& typed, const QString& example) {
         return LangFmt(QStringLiteral("TimeRefused"),
                        QStringLiteral("\"%s\" is not a time of day. Type a time such as %s."),
                        {typed, example});
@@ -89,20 +88,20 @@ void TTaskForm::BindGeneralInputs()
             return valid(Utf8(text)) ? QValidator::Acceptable : QValidator::Invalid;
         };
     };
-    m_comboBox8->setValidator(TextRuleValidator::Refusing(dropDownRule(&IsValidDayText), m_comboBox8));
-    m_comboBox10->setValidator(TextRuleValidator::Refusing(dropDownRule(&IsValidDayText), m_comboBox10));
-    m_comboBox11->setValidator(TextRuleValidator::Refusing(dropDownRule(&IsValidMonthText), m_comboBox11));
+    m_monthlyDay->setValidator(TextRuleValidator::Refusing(dropDownRule(&IsValidDayText), m_monthlyDay));
+    m_annualDay->setValidator(TextRuleValidator::Refusing(dropDownRule(&IsValidDayText), m_annualDay));
+    m_annualMonth->setValidator(TextRuleValidator::Refusing(dropDownRule(&IsValidMonthText), m_annualMonth));
 }
 
 void TTaskForm::FormCreate()
 {
-    SetBold(*m_radioButton1, true);
-    m_comboBox1->clear();
-    m_comboBox1->addItem(LangStr(QStringLiteral("Message1"), QStringLiteral("Hurry, time is up!")));
-    m_comboBox1->addItem(LangStr(QStringLiteral("Message2"), QStringLiteral("Go to bed.")));
-    m_comboBox1->addItem(LangStr(QStringLiteral("Message3"), QStringLiteral("Please take a rest.")));
-    m_comboBox1->setCurrentIndex(-1);
-    m_comboBox1->setEditText(QString());
+    SetBold(*m_daily, true);
+    m_message->clear();
+    m_message->addItem(LangStr(QStringLiteral("Message1"), QStringLiteral("Hurry, time is up!")));
+    m_message->addItem(LangStr(QStringLiteral("Message2"), QStringLiteral("Go to bed.")));
+    m_message->addItem(LangStr(QStringLiteral("Message3"), QStringLiteral("Please take a rest.")));
+    m_message->setCurrentIndex(-1);
+    m_message->setEditText(QString());
 
     const LocalMoment now = m_services.clock();
     ShowDraft(NewTaskDraft(now, *m_rules));
@@ -115,13 +114,12 @@ void TTaskForm::FormCreate()
         setWindowTitle(LangStr(QStringLiteral("EditTask"), QStringLiteral("Edit Scheduled Task")));
         LoadSelectedTask(now);
     }
-    m_tmr1->start();
+    m_settlingTimer->start();
 }
 
 void TTaskForm::ConnectGeneralInputs()
 {
-    for (QRadioButton* choice :
-         {m_radioButton1, m_radioButton2, m_radioButton3, m_radioButton4, m_radioButton5}) {
+    for (QRadioButton* choice : {m_daily, m_once, m_monthly, m_annually, m_weekly}) {
         connect(choice, &QRadioButton::toggled, this, [this, choice](bool on) {
             if (on) {
                 SelectRepetition(choice);
@@ -129,8 +127,8 @@ void TTaskForm::ConnectGeneralInputs()
         });
     }
     for (const auto& [combo, last] :
-         {std::pair{m_comboBox8, &m_lastMonthlyDay}, std::pair{m_comboBox10, &m_lastAnnualDay},
-          std::pair{m_comboBox11, &m_lastAnnualMonth}}) {
+         {std::pair{m_monthlyDay, &m_lastMonthlyDay}, std::pair{m_annualDay, &m_lastAnnualDay},
+          std::pair{m_annualMonth, &m_lastAnnualMonth}}) {
         *last = combo->currentText();
         connect(combo, &QComboBox::currentTextChanged, this, [last = last](const QString& text) {
             if (!text.isEmpty()) {
@@ -138,19 +136,18 @@ void TTaskForm::ConnectGeneralInputs()
             }
         });
     }
-    connect(m_checkBox15, &QCheckBox::toggled, this, &TTaskForm::CountdownBoxToggled);
-    connect(m_num, &QLineEdit::textChanged, this, [this] { m_checkBox15->setChecked(true); });
-    connect(m_num, &QLineEdit::editingFinished, this, &TTaskForm::NumEdited);
-    connect(m_button2, &QPushButton::clicked, this, &TTaskForm::Button2Click);
-    connect(m_button1, &QPushButton::clicked, this, &TTaskForm::Button1Click);
-    connect(m_tmr1, &QTimer::timeout, this, &TTaskForm::tmr1Timer);
+    connect(m_countdownBox, &QCheckBox::toggled, this, &TTaskForm::CountdownBoxToggled);
+    connect(m_countdownSeconds, &QLineEdit::textChanged, this, [this] { m_countdownBox->setChecked(true); });
+    connect(m_countdownSeconds, &QLineEdit::editingFinished, this, &TTaskForm::NumEdited);
+    connect(m_okButton, &QPushButton::clicked, this, &TTaskForm::Button2Click);
+    connect(m_cancelButton, &QPushButton::clicked, this, &TTaskForm::Button1Click);
+    connect(m_settlingTimer, &QTimer::timeout, this, &TTaskForm::tmr1Timer);
 }
 
 void TTaskForm::LoadSelectedTask(const LocalMoment& now)
 {
-    const std::vector<std::string> lines =
-        m_taskList.taskLines ? m_taskList.taskLines() : std::vector<std::string>{};
-    const int row = m_taskList.currentRow ? m_taskList.currentRow() : -1;
+    const std::vector<std::string> lines = m_taskList.TaskLines();
+    const int row = m_taskList.CurrentRow();
     if (row < 0 || std::size_t(row) >= lines.size()) {
         return;
     }
@@ -180,7 +177,7 @@ void TTaskForm::showEvent(QShowEvent* event)
 
 void TTaskForm::tmr1Timer()
 {
-    m_tmr1->stop();
+    m_settlingTimer->stop();
     m_rules->SetLoading(false);
     // The captions are translated by now.
     ReserveBoldCaptions();
@@ -190,32 +187,32 @@ void TTaskForm::tmr1Timer()
 void TTaskForm::SelectRepetition(QRadioButton* choice)
 {
     choice->setChecked(true);
-    for (QRadioButton* other :
-         {m_radioButton1, m_radioButton2, m_radioButton3, m_radioButton4, m_radioButton5}) {
+    for (QRadioButton* other : {m_daily, m_once, m_monthly, m_annually, m_weekly}) {
         SetBold(*other, other == choice);
     }
-    m_dateTimePicker1->setEnabled(choice == m_radioButton2);
-    for (QWidget* monthly : std::initializer_list<QWidget*>{m_label4, m_comboBox8}) {
-        monthly->setEnabled(choice == m_radioButton3);
+    m_onceDate->setEnabled(choice == m_once);
+    for (QWidget* monthly : std::initializer_list<QWidget*>{m_monthlyDayLabel, m_monthlyDay}) {
+        monthly->setEnabled(choice == m_monthly);
     }
-    for (QWidget* annual : std::initializer_list<QWidget*>{m_label5, m_comboBox10, m_label6, m_comboBox11}) {
-        annual->setEnabled(choice == m_radioButton4);
+    for (QWidget* annual :
+         std::initializer_list<QWidget*>{m_annualDayLabel, m_annualDay, m_annualMonthLabel, m_annualMonth}) {
+        annual->setEnabled(choice == m_annually);
     }
     for (QCheckBox* day : m_days) {
-        day->setEnabled(choice == m_radioButton5);
+        day->setEnabled(choice == m_weekly);
     }
 }
 
 void TTaskForm::CountdownBoxToggled(bool ticked)
 {
-    SetBold(*m_checkBox15, ticked);
-    SetBold(*m_sec, ticked);
+    SetBold(*m_countdownBox, ticked);
+    SetBold(*m_secondsLabel, ticked);
 }
 
 void TTaskForm::NumEdited()
 {
-    if (m_num->text().isEmpty()) {
-        m_num->setText(QStringLiteral("0"));
+    if (m_countdownSeconds->text().isEmpty()) {
+        m_countdownSeconds->setText(QStringLiteral("0"));
     }
 }
 
@@ -226,15 +223,16 @@ void TTaskForm::TellCountdownReadAsMax()
         LangStr(QStringLiteral("CountdownReadAsMax"),
                 QStringLiteral("The stored count-down was longer than 86400 seconds (one day) "
                                "and counts from 86400."));
-    m_num->setToolTip(note);
+    m_countdownSeconds->setToolTip(note);
     connect(
-        m_num, &QLineEdit::textEdited, this, [this] { m_num->setToolTip(QString()); },
-        Qt::SingleShotConnection);
+        m_countdownSeconds, &QLineEdit::textEdited, this,
+        [this] { m_countdownSeconds->setToolTip(QString()); }, Qt::SingleShotConnection);
 }
 
 void TTaskForm::ShowCountdownAvailable(bool available)
 {
-    for (QWidget* part : std::initializer_list<QWidget*>{m_checkBox15, m_num, m_sec}) {
+    for (QWidget* part :
+         std::initializer_list<QWidget*>{m_countdownBox, m_countdownSeconds, m_secondsLabel}) {
         part->setEnabled(available);
     }
 }
@@ -247,11 +245,11 @@ void TTaskForm::Button1Click()
 void TTaskForm::Button2Click()
 {
     // A start time that names no time is refused before anything else changes.
-    const std::optional<TimeOfDay> start = m_timeP1->Time();
+    const std::optional<TimeOfDay> start = m_startTime->Time();
     if (!start) {
-        m_timeP1->setFocus();
-        m_timeP1->selectAll();
-        m_timeP1->RefuseIfNoTime();
+        m_startTime->setFocus();
+        m_startTime->selectAll();
+        m_startTime->RefuseIfNoTime();
         return;
     }
     m_rules->UntickEmptyTargets();
@@ -265,8 +263,7 @@ void TTaskForm::Button2Click()
     }
     // The edited task is known by its line as loaded, not by its row: a task that fired meanwhile
     // may have moved it.
-    std::vector<std::string> lines =
-        m_taskList.taskLines ? m_taskList.taskLines() : std::vector<std::string>{};
+    std::vector<std::string> lines = m_taskList.TaskLines();
     const std::string startTime = UniqueStartTimeForEditor(m_services.timeFormat.FormatLongTime(*start),
                                                            lines, m_loadedLine, m_services.timeFormat);
     BoxCaptions captions;
@@ -277,12 +274,8 @@ void TTaskForm::Button2Click()
     if (!Save(lines)) {
         return;
     }
-    if (m_taskList.rebuildSchedule) {
-        m_taskList.rebuildSchedule();
-    }
-    if (m_taskList.selectTaskAt) {
-        m_taskList.selectTaskAt(startTime);
-    }
+    m_taskList.RebuildSchedule();
+    m_taskList.SelectTaskAt(startTime);
     accept();
 }
 
@@ -290,14 +283,13 @@ void TTaskForm::ShowDraft(const TaskDraft& draft)
 {
     m_enabled = draft.enabled;
     m_title->setText(DecodeTaskText(draft.title));
-    m_dateTimePicker1->setDate(QDate(draft.onceDate.year, draft.onceDate.month, draft.onceDate.day));
-    m_comboBox8->setEditText(DecodeTaskText(draft.monthlyDayText));
-    m_comboBox10->setEditText(DecodeTaskText(draft.annualDayText));
-    m_comboBox11->setEditText(DecodeTaskText(draft.annualMonthText));
+    m_onceDate->setDate(QDate(draft.onceDate.year, draft.onceDate.month, draft.onceDate.day));
+    m_monthlyDay->setEditText(DecodeTaskText(draft.monthlyDayText));
+    m_annualDay->setEditText(DecodeTaskText(draft.annualDayText));
+    m_annualMonth->setEditText(DecodeTaskText(draft.annualMonthText));
     static constexpr Repetition kChoices[] = {Repetition::Daily, Repetition::Once, Repetition::Monthly,
                                               Repetition::Annually, Repetition::Weekly};
-    const std::array<QRadioButton*, 5> radios{m_radioButton1, m_radioButton2, m_radioButton3, m_radioButton4,
-                                              m_radioButton5};
+    const std::array<QRadioButton*, 5> radios{m_daily, m_once, m_monthly, m_annually, m_weekly};
     for (std::size_t choice = 0; choice < radios.size(); ++choice) {
         if (kChoices[choice] == draft.repetition) {
             SelectRepetition(radios[choice]);
@@ -308,24 +300,24 @@ void TTaskForm::ShowDraft(const TaskDraft& draft)
     }
     {
         // Showing the stored count is no change by the user: it ticks nothing by itself.
-        const QSignalBlocker quiet(m_num);
-        m_num->setText(DecodeTaskText(draft.countdownText));
+        const QSignalBlocker quiet(m_countdownSeconds);
+        m_countdownSeconds->setText(DecodeTaskText(draft.countdownText));
     }
-    m_checkBox15->setChecked(draft.countdownTicked);
+    m_countdownBox->setChecked(draft.countdownTicked);
     CountdownBoxToggled(draft.countdownTicked);
     if (draft.countdownReadAsMax) {
         TellCountdownReadAsMax();
     }
     ShowTargets();
-    m_timeP1->SetTime(draft.startTime);
+    m_startTime->SetTime(draft.startTime);
 }
 
 TaskDraft TTaskForm::DraftFromControls()
 {
     // A drop-down left empty goes back to the last number it held.
     for (const auto& [combo, last] :
-         {std::pair{m_comboBox8, &m_lastMonthlyDay}, std::pair{m_comboBox10, &m_lastAnnualDay},
-          std::pair{m_comboBox11, &m_lastAnnualMonth}}) {
+         {std::pair{m_monthlyDay, &m_lastMonthlyDay}, std::pair{m_annualDay, &m_lastAnnualDay},
+          std::pair{m_annualMonth, &m_lastAnnualMonth}}) {
         if (combo->currentText().isEmpty()) {
             combo->setEditText(*last);
         }
@@ -333,37 +325,36 @@ TaskDraft TTaskForm::DraftFromControls()
     TaskDraft draft;
     draft.enabled = m_enabled;
     draft.title = Utf8(m_title->text());
-    draft.repetition = m_radioButton2->isChecked()   ? Repetition::Once
-                       : m_radioButton3->isChecked() ? Repetition::Monthly
-                       : m_radioButton4->isChecked() ? Repetition::Annually
-                       : m_radioButton5->isChecked() ? Repetition::Weekly
-                                                     : Repetition::Daily;
-    const QDate once = m_dateTimePicker1->date();
+    draft.repetition = m_once->isChecked()       ? Repetition::Once
+                       : m_monthly->isChecked()  ? Repetition::Monthly
+                       : m_annually->isChecked() ? Repetition::Annually
+                       : m_weekly->isChecked()   ? Repetition::Weekly
+                                                 : Repetition::Daily;
+    const QDate once = m_onceDate->date();
     draft.onceDate = Date{once.year(), once.month(), once.day()};
-    draft.monthlyDayText = Utf8(m_comboBox8->currentText());
-    draft.annualDayText = Utf8(m_comboBox10->currentText());
-    draft.annualMonthText = Utf8(m_comboBox11->currentText());
+    draft.monthlyDayText = Utf8(m_monthlyDay->currentText());
+    draft.annualDayText = Utf8(m_annualDay->currentText());
+    draft.annualMonthText = Utf8(m_annualMonth->currentText());
     for (std::size_t day = 0; day < m_days.size(); ++day) {
         draft.weekdays[day] = m_days[day]->isChecked();
     }
-    draft.startTime = m_timeP1->Time().value_or(TimeOfDay{});
-    draft.countdownTicked = m_checkBox15->isChecked();
-    draft.countdownText = Utf8(m_num->text());
+    draft.startTime = m_startTime->Time().value_or(TimeOfDay{});
+    draft.countdownTicked = m_countdownBox->isChecked();
+    draft.countdownText = Utf8(m_countdownSeconds->text());
     draft.actions = m_rules->Selection();
     return draft;
 }
 
 bool TTaskForm::Save(const std::vector<std::string>& lines)
 {
-    const std::string problem = m_taskList.saveTaskLines ? m_taskList.saveTaskLines(lines)
-                                                         : std::string("The task list cannot be saved.");
-    if (problem.empty()) {
+    const TaskFileSaveResult saved = m_taskList.SaveTaskLines(lines);
+    if (saved.ok()) {
         return true;
     }
     MainMessageBox(m_services.modal, *this, *this)
         .Tell(LangFmt(QStringLiteral("WriteFailed"), QStringLiteral("Unable to write to %s"),
                       {QDir(m_services.dataDir).filePath(QString::fromLatin1(kTaskFileName))}) +
-                  QLatin1Char('\n') + DecodeTaskText(problem),
+                  QLatin1Char('\n') + DecodeTaskText(saved.error),
               QMessageBox::Warning);
     return false;
 }

@@ -11,6 +11,7 @@
 #include "core/editor/action_box.h"
 #include "ui/editor/task_editor_services.h"
 #include "ui/lang/lang_form.h"
+#include "ui/schedule/task_list_host.h"
 
 class QCheckBox;
 class QComboBox;
@@ -37,7 +38,7 @@ class TTaskForm final : public QDialog, public TLangForm {
 public:
     // Edit mode opens on the task list's current task. `owner` is the main window the editor is
     // placed beside; none in a window built only to be read.
-    TTaskForm(QWidget* owner, TaskEditorMode mode, TaskEditorServices services, TaskListAccess taskList);
+    TTaskForm(QWidget* owner, TaskEditorMode mode, TaskEditorServices services, TaskListHost& taskList);
     ~TTaskForm() override;
 
     TaskEditorMode Mode() const { return m_mode; }
@@ -46,7 +47,7 @@ public:
     // tmr1, 200 ms after creation: loading is over, and the count-down row is placed after the
     // (translated) width of its box.
     void tmr1Timer();
-    QTimer* SettlingTimer() const { return m_tmr1; }
+    QTimer* SettlingTimer() const { return m_settlingTimer; }
 
     void Button2Click();  // OK
     void Button1Click();  // Cancel
@@ -99,40 +100,40 @@ private:
     QWidget* m_owner;
     TaskEditorMode m_mode;
     TaskEditorServices m_services;
-    TaskListAccess m_taskList;
+    TaskListHost& m_taskList;
     std::unique_ptr<ActionRules> m_rules;
     bool m_enabled = true;                    // the task's state; no control shows it
     std::optional<std::string> m_loadedLine;  // the edited task as it was loaded
 
-    QLabel* m_label1 = nullptr;
+    QLabel* m_titleLabel = nullptr;
     QLineEdit* m_title = nullptr;
-    QRadioButton* m_radioButton1 = nullptr;  // Daily
-    QRadioButton* m_radioButton2 = nullptr;  // Once
-    QDateEdit* m_dateTimePicker1 = nullptr;
-    QRadioButton* m_radioButton3 = nullptr;  // Monthly
-    QLabel* m_label4 = nullptr;
-    QComboBox* m_comboBox8 = nullptr;        // monthly day
-    QRadioButton* m_radioButton4 = nullptr;  // Annually
-    QLabel* m_label5 = nullptr;
-    QComboBox* m_comboBox10 = nullptr;  // annual day
-    QLabel* m_label6 = nullptr;
-    QComboBox* m_comboBox11 = nullptr;       // annual month
-    QRadioButton* m_radioButton5 = nullptr;  // Weekly
-    std::array<QCheckBox*, 7> m_days{};      // Mon ... Sun
-    QLabel* m_label2 = nullptr;
-    LongTimeEdit* m_timeP1 = nullptr;
+    QRadioButton* m_daily = nullptr;
+    QRadioButton* m_once = nullptr;
+    QDateEdit* m_onceDate = nullptr;
+    QRadioButton* m_monthly = nullptr;
+    QLabel* m_monthlyDayLabel = nullptr;
+    QComboBox* m_monthlyDay = nullptr;
+    QRadioButton* m_annually = nullptr;
+    QLabel* m_annualDayLabel = nullptr;
+    QComboBox* m_annualDay = nullptr;
+    QLabel* m_annualMonthLabel = nullptr;
+    QComboBox* m_annualMonth = nullptr;
+    QRadioButton* m_weekly = nullptr;
+    std::array<QCheckBox*, 7> m_days{};  // Mon ... Sun
+    QLabel* m_startLabel = nullptr;
+    LongTimeEdit* m_startTime = nullptr;
     QLabel* m_reminder = nullptr;
     QWidget* m_countdownRow = nullptr;
-    QCheckBox* m_checkBox15 = nullptr;
-    QLineEdit* m_num = nullptr;
-    QLabel* m_sec = nullptr;
-    QLabel* m_label3 = nullptr;
+    QCheckBox* m_countdownBox = nullptr;
+    QLineEdit* m_countdownSeconds = nullptr;
+    QLabel* m_secondsLabel = nullptr;
+    QLabel* m_whatToDoLabel = nullptr;
     std::array<ActionControls, kActionBoxCount> m_actions{};
-    QLineEdit* m_edit5 = nullptr;      // URL
-    QComboBox* m_comboBox1 = nullptr;  // message
-    QPushButton* m_button2 = nullptr;  // OK
-    QPushButton* m_button1 = nullptr;  // Cancel
-    QTimer* m_tmr1 = nullptr;
+    QLineEdit* m_url = nullptr;
+    QComboBox* m_message = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
+    QTimer* m_settlingTimer = nullptr;
     // The last number each date drop-down held, for one left empty.
     QString m_lastMonthlyDay;
     QString m_lastAnnualDay;

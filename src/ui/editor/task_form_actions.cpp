@@ -76,17 +76,17 @@ void TTaskForm::BindActionRules()
                 [this, box](bool ticked) { ActionBoxClicked(box, ticked); });
     }
 
-    m_edit5->setValidator(TextRuleValidator::ForTaskField(kOpenUrlField, m_edit5));
-    m_comboBox1->setValidator(TextRuleValidator::ForTaskField(kShowMessageField, m_comboBox1));
-    connect(m_edit5, &QLineEdit::textChanged, this,
+    m_url->setValidator(TextRuleValidator::ForTaskField(kOpenUrlField, m_url));
+    m_message->setValidator(TextRuleValidator::ForTaskField(kShowMessageField, m_message));
+    connect(m_url, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_rules->SetTarget(ActionBox::OpenUrl, Utf8(text)); });
-    connect(m_comboBox1, &QComboBox::currentTextChanged, this,
+    connect(m_message, &QComboBox::currentTextChanged, this,
             [this](const QString& text) { m_rules->SetTarget(ActionBox::ShowMessage, Utf8(text)); });
-    m_rules->SetTarget(ActionBox::OpenUrl, Utf8(m_edit5->text()));
+    m_rules->SetTarget(ActionBox::OpenUrl, Utf8(m_url->text()));
     // Entering the URL or the message ticks its action.
-    m_edit5->installEventFilter(this);
-    m_comboBox1->installEventFilter(this);
-    if (QLineEdit* messageEdit = m_comboBox1->lineEdit()) {
+    m_url->installEventFilter(this);
+    m_message->installEventFilter(this);
+    if (QLineEdit* messageEdit = m_message->lineEdit()) {
         messageEdit->installEventFilter(this);
     }
 
@@ -104,9 +104,9 @@ void TTaskForm::BindActionRules()
 bool TTaskForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
-        if (watched == m_edit5) {
+        if (watched == m_url) {
             m_rules->SetTicked(ActionBox::OpenUrl, true);
-        } else if (watched == m_comboBox1 || watched == m_comboBox1->lineEdit()) {
+        } else if (watched == m_message || watched == m_message->lineEdit()) {
             m_rules->SetTicked(ActionBox::ShowMessage, true);
         }
     }
@@ -143,11 +143,11 @@ void TTaskForm::ShowTargets()
     static_cast<QLineEdit*>(m_actions[std::size_t(ActionBox::OpenFile)].field)
         ->setText(text(ActionBox::OpenFile));
     {
-        const QSignalBlocker quiet(m_edit5);
-        m_edit5->setText(text(ActionBox::OpenUrl));
+        const QSignalBlocker quiet(m_url);
+        m_url->setText(text(ActionBox::OpenUrl));
     }
-    const QSignalBlocker quiet(m_comboBox1);
-    m_comboBox1->setEditText(text(ActionBox::ShowMessage));
+    const QSignalBlocker quiet(m_message);
+    m_message->setEditText(text(ActionBox::ShowMessage));
 }
 
 QString TTaskForm::ChooseFile(const FileChoice& choice)

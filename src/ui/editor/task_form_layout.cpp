@@ -121,14 +121,14 @@ void TTaskForm::BuildWindow()
     columns->addWidget(divider);
     columns->addWidget(BuildActionArea(), 1, Qt::AlignTop);
 
-    m_button2 = Named(new QPushButton(QStringLiteral("OK"), this), "Button2");
-    m_button1 = Named(new QPushButton(QStringLiteral("Cancel"), this), "Button1");
-    m_button2->setDefault(true);
-    m_button1->setAutoDefault(false);
+    m_okButton = Named(new QPushButton(QStringLiteral("OK"), this), "Button2");
+    m_cancelButton = Named(new QPushButton(QStringLiteral("Cancel"), this), "Button1");
+    m_okButton->setDefault(true);
+    m_cancelButton->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(m_button2);
-    buttons->addWidget(m_button1);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
@@ -137,9 +137,9 @@ void TTaskForm::BuildWindow()
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     ReserveBoldCaptions();
-    m_tmr1 = Named(new QTimer(this), "tmr1");
-    m_tmr1->setSingleShot(true);
-    m_tmr1->setInterval(kSettlingMilliseconds);
+    m_settlingTimer = Named(new QTimer(this), "tmr1");
+    m_settlingTimer->setSingleShot(true);
+    m_settlingTimer->setInterval(kSettlingMilliseconds);
 }
 
 QWidget* TTaskForm::BuildGeneralArea()
@@ -148,53 +148,50 @@ QWidget* TTaskForm::BuildGeneralArea()
     auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    m_label1 = SectionLabel("Label1", QStringLiteral("Task Title:"), area);
+    m_titleLabel = SectionLabel("Label1", QStringLiteral("Task Title:"), area);
     m_title = Named(new QLineEdit(area), "title");
     m_title->setMinimumWidth(300);
-    layout->addWidget(m_label1);
+    layout->addWidget(m_titleLabel);
     layout->addWidget(m_title);
     layout->addSpacing(6);
 
-    m_radioButton1 = Named(new QRadioButton(QStringLiteral("Daily"), area), "RadioButton1");
-    m_radioButton1->setToolTip(QStringLiteral("The scheduled task will fire every day."));
-    m_radioButton2 = Named(new QRadioButton(QStringLiteral("Once"), area), "RadioButton2");
-    m_radioButton2->setToolTip(QStringLiteral("The scheduled task will fire only at this specified date."));
-    m_dateTimePicker1 = Named(new QDateEdit(area), "DateTimePicker1");
-    m_dateTimePicker1->setCalendarPopup(true);
-    m_dateTimePicker1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    m_dateTimePicker1->setMinimumWidth(
-        m_dateTimePicker1->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) + 48);
-    m_radioButton3 = Named(new QRadioButton(QStringLiteral("Monthly"), area), "RadioButton3");
-    m_radioButton3->setToolTip(
-        QStringLiteral("The scheduled task will fire at specified date of every month."));
-    m_label4 = Named(new QLabel(QStringLiteral("Day:"), area), "Label4");
-    m_comboBox8 = NumberDropDown("ComboBox8", 31, area);
-    m_radioButton4 = Named(new QRadioButton(QStringLiteral("Annually"), area), "RadioButton4");
-    m_radioButton4->setToolTip(
-        QStringLiteral("The scheduled task will fire at specified date of every year."));
-    m_label5 = Named(new QLabel(QStringLiteral("Day:"), area), "Label5");
-    m_comboBox10 = NumberDropDown("ComboBox10", 31, area);
-    m_label6 = Named(new QLabel(QStringLiteral("Month:"), area), "Label6");
-    m_comboBox11 = NumberDropDown("ComboBox11", 12, area);
-    m_radioButton5 = Named(new QRadioButton(QStringLiteral("Weekly"), area), "RadioButton5");
-    m_radioButton5->setToolTip(
-        QStringLiteral("The scheduled task will fire at specified date of every week."));
-    m_radioButton1->setChecked(true);
+    m_daily = Named(new QRadioButton(QStringLiteral("Daily"), area), "RadioButton1");
+    m_daily->setToolTip(QStringLiteral("The scheduled task will fire every day."));
+    m_once = Named(new QRadioButton(QStringLiteral("Once"), area), "RadioButton2");
+    m_once->setToolTip(QStringLiteral("The scheduled task will fire only at this specified date."));
+    m_onceDate = Named(new QDateEdit(area), "DateTimePicker1");
+    m_onceDate->setCalendarPopup(true);
+    m_onceDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    m_onceDate->setMinimumWidth(m_onceDate->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) +
+                                48);
+    m_monthly = Named(new QRadioButton(QStringLiteral("Monthly"), area), "RadioButton3");
+    m_monthly->setToolTip(QStringLiteral("The scheduled task will fire at specified date of every month."));
+    m_monthlyDayLabel = Named(new QLabel(QStringLiteral("Day:"), area), "Label4");
+    m_monthlyDay = NumberDropDown("ComboBox8", 31, area);
+    m_annually = Named(new QRadioButton(QStringLiteral("Annually"), area), "RadioButton4");
+    m_annually->setToolTip(QStringLiteral("The scheduled task will fire at specified date of every year."));
+    m_annualDayLabel = Named(new QLabel(QStringLiteral("Day:"), area), "Label5");
+    m_annualDay = NumberDropDown("ComboBox10", 31, area);
+    m_annualMonthLabel = Named(new QLabel(QStringLiteral("Month:"), area), "Label6");
+    m_annualMonth = NumberDropDown("ComboBox11", 12, area);
+    m_weekly = Named(new QRadioButton(QStringLiteral("Weekly"), area), "RadioButton5");
+    m_weekly->setToolTip(QStringLiteral("The scheduled task will fire at specified date of every week."));
+    m_daily->setChecked(true);
 
     auto* repetition = new QGridLayout;
     repetition->setColumnStretch(5, 1);
-    repetition->addWidget(m_radioButton1, 0, 0);
-    repetition->addWidget(m_radioButton2, 1, 0);
-    repetition->addWidget(m_dateTimePicker1, 1, 1, 1, 2);
-    repetition->addWidget(m_radioButton3, 2, 0);
-    repetition->addWidget(m_label4, 2, 1);
-    repetition->addWidget(m_comboBox8, 2, 2);
-    repetition->addWidget(m_radioButton4, 3, 0);
-    repetition->addWidget(m_label5, 3, 1);
-    repetition->addWidget(m_comboBox10, 3, 2);
-    repetition->addWidget(m_label6, 3, 3);
-    repetition->addWidget(m_comboBox11, 3, 4);
-    repetition->addWidget(m_radioButton5, 4, 0);
+    repetition->addWidget(m_daily, 0, 0);
+    repetition->addWidget(m_once, 1, 0);
+    repetition->addWidget(m_onceDate, 1, 1, 1, 2);
+    repetition->addWidget(m_monthly, 2, 0);
+    repetition->addWidget(m_monthlyDayLabel, 2, 1);
+    repetition->addWidget(m_monthlyDay, 2, 2);
+    repetition->addWidget(m_annually, 3, 0);
+    repetition->addWidget(m_annualDayLabel, 3, 1);
+    repetition->addWidget(m_annualDay, 3, 2);
+    repetition->addWidget(m_annualMonthLabel, 3, 3);
+    repetition->addWidget(m_annualMonth, 3, 4);
+    repetition->addWidget(m_weekly, 4, 0);
     layout->addLayout(repetition);
 
     static constexpr const char* kDayNames[] = {"Mon", "Tues", "Wed", "Thurs", "Fri", "Sat", "Sun"};
@@ -213,23 +210,24 @@ QWidget* TTaskForm::BuildGeneralArea()
     layout->addLayout(days);
     layout->addSpacing(6);
 
-    m_label2 = SectionLabel("Label2", QStringLiteral("Starting Time"), area);
-    m_timeP1 = Named(new LongTimeEdit(m_services.timeFormat, area), "TimeP1");
+    m_startLabel = SectionLabel("Label2", QStringLiteral("Starting Time"), area);
+    m_startTime = Named(new LongTimeEdit(m_services.timeFormat, area), "TimeP1");
     auto* time = new QHBoxLayout;
-    time->addWidget(m_timeP1);
+    time->addWidget(m_startTime);
     time->addStretch();
-    layout->addWidget(m_label2);
+    layout->addWidget(m_startLabel);
     layout->addLayout(time);
     layout->addSpacing(6);
 
     m_reminder = SectionLabel("Reminder", QStringLiteral("Reminder"), area);
     // The number and "secs" follow the box's translated width, so this row is placed by hand.
     m_countdownRow = new QWidget(area);
-    m_checkBox15 = Named(new QCheckBox(QStringLiteral("Count down from"), m_countdownRow), "CheckBox15");
-    m_num = Named(new QLineEdit(QStringLiteral("30"), m_countdownRow), "num");
-    m_num->setFixedWidth(m_num->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
-    m_num->setAlignment(Qt::AlignRight);
-    m_sec = Named(new QLabel(QStringLiteral("secs"), m_countdownRow), "Sec");
+    m_countdownBox = Named(new QCheckBox(QStringLiteral("Count down from"), m_countdownRow), "CheckBox15");
+    m_countdownSeconds = Named(new QLineEdit(QStringLiteral("30"), m_countdownRow), "num");
+    m_countdownSeconds->setFixedWidth(
+        m_countdownSeconds->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
+    m_countdownSeconds->setAlignment(Qt::AlignRight);
+    m_secondsLabel = Named(new QLabel(QStringLiteral("secs"), m_countdownRow), "Sec");
     PlaceCountdownRow();
     layout->addWidget(m_reminder);
     layout->addWidget(m_countdownRow);
@@ -239,8 +237,8 @@ QWidget* TTaskForm::BuildGeneralArea()
 
 void TTaskForm::ReserveBoldCaptions()
 {
-    for (QWidget* choice : std::initializer_list<QWidget*>{m_radioButton1, m_radioButton2, m_radioButton3,
-                                                           m_radioButton4, m_radioButton5}) {
+    for (QWidget* choice :
+         std::initializer_list<QWidget*>{m_daily, m_once, m_monthly, m_annually, m_weekly}) {
         ReserveBoldWidth(*choice);
     }
     for (const ActionControls& action : m_actions) {
@@ -251,14 +249,17 @@ void TTaskForm::ReserveBoldCaptions()
 void TTaskForm::PlaceCountdownRow()
 {
     // Sized for the bold caption a ticked box shows.
-    m_checkBox15->resize(BoldWidth(*m_checkBox15), m_checkBox15->sizeHint().height());
-    m_sec->resize(BoldWidth(*m_sec), m_sec->sizeHint().height());
-    const int height = std::max({m_checkBox15->height(), m_num->sizeHint().height(), m_sec->height()});
-    m_checkBox15->move(0, (height - m_checkBox15->height()) / 2);
-    m_num->setGeometry(m_checkBox15->geometry().right() + 1 + kCountdownGap,
-                       (height - m_num->sizeHint().height()) / 2, m_num->width(), m_num->sizeHint().height());
-    m_sec->move(m_num->geometry().right() + 1 + kCountdownGap, (height - m_sec->height()) / 2);
-    m_countdownRow->setFixedSize(m_sec->geometry().right() + 1, height);
+    m_countdownBox->resize(BoldWidth(*m_countdownBox), m_countdownBox->sizeHint().height());
+    m_secondsLabel->resize(BoldWidth(*m_secondsLabel), m_secondsLabel->sizeHint().height());
+    const int height = std::max(
+        {m_countdownBox->height(), m_countdownSeconds->sizeHint().height(), m_secondsLabel->height()});
+    m_countdownBox->move(0, (height - m_countdownBox->height()) / 2);
+    m_countdownSeconds->setGeometry(m_countdownBox->geometry().right() + 1 + kCountdownGap,
+                                    (height - m_countdownSeconds->sizeHint().height()) / 2,
+                                    m_countdownSeconds->width(), m_countdownSeconds->sizeHint().height());
+    m_secondsLabel->move(m_countdownSeconds->geometry().right() + 1 + kCountdownGap,
+                         (height - m_secondsLabel->height()) / 2);
+    m_countdownRow->setFixedSize(m_secondsLabel->geometry().right() + 1, height);
 }
 
 QWidget* TTaskForm::BuildActionArea()
@@ -266,8 +267,8 @@ QWidget* TTaskForm::BuildActionArea()
     auto* area = new QWidget(this);
     auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_label3 = SectionLabel("Label3", QStringLiteral("What to do"), area);
-    layout->addWidget(m_label3);
+    m_whatToDoLabel = SectionLabel("Label3", QStringLiteral("What to do"), area);
+    layout->addWidget(m_whatToDoLabel);
 
     auto* plain = new QGridLayout;
     int index = 0;
@@ -288,17 +289,17 @@ QWidget* TTaskForm::BuildActionArea()
         ActionControls& controls = m_actions[std::size_t(action.box)];
         controls.box = Named(new QCheckBox(QString::fromLatin1(action.caption), area), action.name);
         if (action.box == ActionBox::ShowMessage) {
-            m_comboBox1 = Named(new QComboBox(area), action.fieldName);
-            m_comboBox1->setEditable(true);
-            m_comboBox1->setInsertPolicy(QComboBox::NoInsert);
-            m_comboBox1->setProperty(kLangKeepTextsProperty, true);  // the presets come from messages
-            controls.field = m_comboBox1;
+            m_message = Named(new QComboBox(area), action.fieldName);
+            m_message->setEditable(true);
+            m_message->setInsertPolicy(QComboBox::NoInsert);
+            m_message->setProperty(kLangKeepTextsProperty, true);  // the presets come from messages
+            controls.field = m_message;
         } else {
             auto* field = Named(new QLineEdit(area), action.fieldName);
             field->setReadOnly(action.box != ActionBox::OpenUrl);
             controls.field = field;
             if (action.box == ActionBox::OpenUrl) {
-                m_edit5 = field;
+                m_url = field;
                 field->setText(QStringLiteral("http://"));
             }
         }

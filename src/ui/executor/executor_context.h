@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "core/time/civil_time.h"
-#include "ui/executor/schedule_access.h"
 #include "ui/reminder/countdown_timer.h"
+#include "ui/schedule/task_list_host.h"
 
 class TLangMgr;
 
@@ -21,7 +21,7 @@ struct ExecutorContext {
     TLangMgr& langMgr;
     const ModalHost& modal;
     ActionRunner& actions;
-    ScheduleAccess schedule;
+    TaskListHost& schedule;
     QString dataDir;
     const TimeFormat& format;
     std::function<LocalMoment()> clock;

@@ -48,7 +48,7 @@ void TaskExecutor::ExecuteTask(std::size_t row)
 
 std::optional<ExecutorPlan> TaskExecutor::PlanRow(std::size_t row) const
 {
-    const ScheduleTable& table = m_context.schedule.table();
+    const ScheduleTable& table = m_context.schedule.Table();
     if (row < 1 || row > table.Size()) {
         return std::nullopt;
     }
@@ -59,15 +59,10 @@ std::optional<ExecutorPlan> TaskExecutor::PlanRow(std::size_t row) const
 
 void TaskExecutor::Carry(const ExecutorPlan& plan)
 {
-    const auto call = [](const std::function<void()>& hook) {
-        if (hook) {
-            hook();
-        }
-    };
     for (const ExecutorStep& step : plan) {
         switch (step.kind) {
             case StepKind::StopTick:
-                call(m_context.schedule.stopTick);
+                m_context.schedule.StopTick();
                 break;
             case StepKind::ShowMessage:
                 m_messageForm.AddEntry(step.text);
@@ -76,7 +71,7 @@ void TaskExecutor::Carry(const ExecutorPlan& plan)
                 OpenReminder(step.reminder);
                 break;
             case StepKind::RebuildSchedule:
-                call(m_context.schedule.rebuildSchedule);
+                m_context.schedule.RebuildSchedule();
                 break;
             default:
                 m_context.actions.Run(step);

@@ -18,40 +18,40 @@ TLockForm::TLockForm(QWidget* owner, TLangMgr& langMgr, const ModalHost& modal, 
       m_modal(modal),
       m_check(std::move(check)),
       m_accessDenied(accessDenied),
-      m_label1(new QLabel(QStringLiteral("Please enter password:"), this)),
-      m_edit1(new QLineEdit(this)),
-      m_button1(new QPushButton(QStringLiteral("OK"), this)),
-      m_button2(new QPushButton(QStringLiteral("Cancel"), this))
+      m_promptLabel(new QLabel(QStringLiteral("Please enter password:"), this)),
+      m_password(new QLineEdit(this)),
+      m_okButton(new QPushButton(QStringLiteral("OK"), this)),
+      m_cancelButton(new QPushButton(QStringLiteral("Cancel"), this))
 {
     setObjectName(QStringLiteral("LockForm"));
     setWindowTitle(QStringLiteral("Quorvel"));
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    m_edit1->setObjectName(QStringLiteral("Edit1"));
-    m_edit1->setEchoMode(QLineEdit::Password);
-    m_edit1->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));  // "*"
-    m_button1->setObjectName(QStringLiteral("Button1"));
-    m_button2->setObjectName(QStringLiteral("Button2"));
+    m_promptLabel->setObjectName(QStringLiteral("Label1"));
+    m_password->setObjectName(QStringLiteral("Edit1"));
+    m_password->setEchoMode(QLineEdit::Password);
+    m_password->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));  // "*"
+    m_okButton->setObjectName(QStringLiteral("Button1"));
+    m_cancelButton->setObjectName(QStringLiteral("Button2"));
     // Enter in the field has a rule of its own (a wrong password leaves the prompt open), so no
     // button may take Enter as well.
-    for (QPushButton* button : {m_button1, m_button2}) {
+    for (QPushButton* button : {m_okButton, m_cancelButton}) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(m_button1);
-    buttons->addWidget(m_button2);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_label1);
-    layout->addWidget(m_edit1);
+    layout->addWidget(m_promptLabel);
+    layout->addWidget(m_password);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    m_edit1->setMinimumWidth(240);
+    m_password->setMinimumWidth(240);
 
-    connect(m_button1, &QPushButton::clicked, this, &TLockForm::Button1Click);
-    connect(m_button2, &QPushButton::clicked, this, &TLockForm::Button2Click);
-    connect(m_edit1, &QLineEdit::returnPressed, this, &TLockForm::Edit1Return);
+    connect(m_okButton, &QPushButton::clicked, this, &TLockForm::Button1Click);
+    connect(m_cancelButton, &QPushButton::clicked, this, &TLockForm::Button2Click);
+    connect(m_password, &QLineEdit::returnPressed, this, &TLockForm::Edit1Return);
 
     InitLanguage();
     FormCreate();
@@ -64,7 +64,7 @@ void TLockForm::FormCreate()
 
 bool TLockForm::Verify()
 {
-    if (m_check && m_check(m_edit1->text())) {
+    if (m_check && m_check(m_password->text())) {
         m_accessDenied = false;
         return true;
     }
@@ -91,7 +91,7 @@ void TLockForm::Edit1Return()
         accept();
         return;
     }
-    m_edit1->selectAll();
+    m_password->selectAll();
 }
 
 }  // namespace quorvel

@@ -27,18 +27,18 @@ public:
 
 private:
     void FormCreate();
-    void Button1Click();
-    void Button2Click();
+    void Button1Click();  // OK
+    void Button2Click();  // Cancel
     void Edit1Return();
     bool Verify();  // false after telling the user the password is wrong
 
     const ModalHost& m_modal;
     PasswordCheck m_check;
     bool& m_accessDenied;
-    QLabel* m_label1;
-    QLineEdit* m_edit1;
-    QPushButton* m_button1;
-    QPushButton* m_button2;
+    QLabel* m_promptLabel;
+    QLineEdit* m_password;
+    QPushButton* m_okButton;
+    QPushButton* m_cancelButton;
 };
 
 }  // namespace quorvel

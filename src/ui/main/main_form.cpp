@@ -73,14 +73,12 @@ void TMainForm::BuildToolBar(QWidget& page)
 TMainForm::TMainForm(MainFormServices services, QWidget* parent)
     : QMainWindow(parent),
       TLangForm(*this, QStringLiteral("TMainForm"), services.langMgr),
-      m_services(std::move(services)),
-      m_scheduler(QFile::encodeName(m_services.dataDir).toStdString(), m_services.timeFormat)
+      m_services(std::move(services))
 {
     BuildWindow();
     TrayStartUp();
     InitLanguage();
     BindLanguageChoice();
-    ConnectPowerEvents();
     FormCreate();
 }
 
@@ -136,10 +134,7 @@ void TMainForm::ApplyMnemonics()
     }
 }
 
-TMainForm::~TMainForm()
-{
-    DisconnectPowerEvents();
-}
+TMainForm::~TMainForm() = default;
 
 QMenu* TMainForm::LanguageMenu() const
 {
@@ -212,6 +207,7 @@ void TMainForm::BuildWindow()
     m_tray->SetMenu(m_menus->TrayMenu());
     m_tray->SetHint(QStringLiteral("Quorvel"));
     connect(m_tray, &TrayIcon::DefaultActionRequested, m_menus->trayMainWindow, &QAction::trigger);
+    BuildScheduleRunner();
     ConnectCommands();
 
     // Runs only while the window sits in the tray: a tray host that goes away must not take the
@@ -220,19 +216,6 @@ void TMainForm::BuildWindow()
     m_trayWatch->setObjectName(QStringLiteral("TrayWatch"));
     m_trayWatch->setInterval(kTrayWatchMs);
     connect(m_trayWatch, &QTimer::timeout, this, &TMainForm::CheckTrayHost);
-
-    // Aimed anew at each next second, so it never drifts across a second boundary.
-    m_timer1 = new QTimer(this);
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setSingleShot(true);
-    m_timer1->setTimerType(Qt::PreciseTimer);
-    connect(m_timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
-
-    m_timer5 = new QTimer(this);
-    m_timer5->setObjectName(QStringLiteral("Timer5"));
-    m_timer5->setInterval(30000);
-    connect(m_timer5, &QTimer::timeout, this, &TMainForm::Timer5Timer);
-    m_timer5->start();
 }
 
 }  // namespace quorvel

@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/power_events.h"
+#include "core/schedule/scheduler.h"
 #include "ui/lang/lang_form.h"
 #include "ui/main/main_form_services.h"
 #include "ui/main/main_menus.h"
-#include "ui/schedule/scheduler.h"
 
 class QAction;
 class QCheckBox;
@@ -24,6 +23,7 @@ namespace quorvel {
 
 class LanguageChoiceBinder;
 class LogoBand;
+class ScheduleRunner;
 class TrayIcon;
 
 // The main window: the task list, the options page, the menus and the tray icon. It lives in the
@@ -60,33 +60,22 @@ public:
     void SetTrayHint(const QString& hint);
     QString LastEventText() const;
 
-    // Reads task.dat anew, dates and orders the tasks, and shows the result: the task list, the
-    // tray hint, the screen saver, the wake timer and the tick. Every change of tasks, every show,
-    // every execution and every clock jump ends with it.
+    // The schedule is the runner's; these keep the names callers and language files know.
     void RebuildSchedule();
-    // Carries out the task at a 1-based position of the schedule, then rebuilds.
     void dodo(std::size_t position);
-    // Timer1 (TickCheck): fires the tasks due since the previous tick.
     void Timer1Timer();
-    // Timer5 (ClockWatch): rebuilds after a date change or a clock jump.
     void Timer5Timer();
-
-    // Ends every running process of that name.
+    void Timer12Timer();
     void KillTask(const std::string& name);
     bool EnableDebugPrivilege();
     bool EnabledDebugPrivilege(bool enable);
-
-    // "Shut Down": with a power-on task pending, asks and then sleeps as deep as the clock can
-    // wake from; otherwise, or on Cancel, powers off.
     void ShutDownForWake();
-    // Sleeps at once, forced, with the shutdown privilege enabled first.
     void SleepForWake(bool hibernate);
-    // Timer12: holds the machine awake after our wake timer woke it.
-    void Timer12Timer();
+    const Scheduler& Schedule() const;
+    bool TickRunning() const;
 
-    const Scheduler& Schedule() const { return m_scheduler; }
-    // Whether Timer1 is meant to run: at least one task and no rebuild or execution under way.
-    bool TickRunning() const { return m_tickRunning; }
+    // Rebuilds, fires, wakes and sleeps; the window shows what it reports.
+    ScheduleRunner& Runner() const { return *m_runner; }
 
     bool AccessDenied() const { return m_accessDenied; }
     bool IsSessionEnding() const { return m_sessionEnding; }
@@ -170,16 +159,9 @@ private:
     void Tell(const QString& text);
     bool PasswordMatches(const QString& typed) const;
     void RunHook(const std::function<void()>& hook) const;
+    void BuildScheduleRunner();
     void FillTaskList();
-    void StartWakeTimer();
-    void StartTick();
-    void StopTick();
-    void ArmTick();
-    void ReportLoadError();
-    void ConnectPowerEvents();
-    void DisconnectPowerEvents();
-    void PowerResumed(ResumeKind kind);
-    void WakeTimerFired();
+    void ReportTaskFileUnreadable(const QString& reason);
 
     MainFormServices m_services;
     std::unique_ptr<MainMenus> m_menus;
@@ -193,17 +175,12 @@ private:
     QAction* m_delAllBtn = nullptr;
     QListWidget* m_taskList = nullptr;
     QTimer* m_trayWatch = nullptr;
-    QTimer* m_timer1 = nullptr;
-    QTimer* m_timer5 = nullptr;
-    QTimer* m_timer12 = nullptr;
+    ScheduleRunner* m_runner = nullptr;
     QCheckBox* m_languageCheck = nullptr;
     QComboBox* m_languageCombo = nullptr;
     LanguageChoiceBinder* m_languageChoice = nullptr;
 
-    Scheduler m_scheduler;
     StartupOptions m_options;
-    bool m_tickRunning = false;
-    bool m_inTick = false;
     bool m_startsHidden = false;
     bool m_accessDenied = false;
     bool m_sessionEnding = false;
@@ -211,7 +188,6 @@ private:
     bool m_askingToShow = false;  // the password prompt before a show is open
     bool m_covered = false;       // content hidden until the password is given
     bool m_optionsReady = false;
-    bool m_shutDownPromptOpen = false;
     bool m_inFormShow = false;  // a show while the first show's boxes are open runs no second round
 };
 

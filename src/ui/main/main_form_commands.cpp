@@ -17,6 +17,7 @@
 #include "ui/main/main_form.h"
 #include "ui/modal/main_message_box.h"
 #include "ui/modal/modal_host.h"
+#include "ui/schedule/schedule_runner.h"
 #include "ui/tray/tray_icon.h"
 
 namespace quorvel {
@@ -106,7 +107,7 @@ void TMainForm::UpdateCommandStates()
 void TMainForm::UpdateTaskCommandStates()
 {
     // Commands on tasks are offered only while there is a task for them to work on.
-    const bool tasks = m_scheduler.HasTasks();
+    const bool tasks = Schedule().HasTasks();
     for (QAction* item : {m_editBtn, m_menus->listEdit}) {
         item->setEnabled(tasks && bool(m_services.hooks.openTaskEditor));
     }
@@ -166,10 +167,7 @@ void TMainForm::MaximizeRestore()
 
 int TMainForm::CurrentRow() const
 {
-    if (!m_scheduler.HasTasks()) {
-        return -1;
-    }
-    return m_taskList->currentRow();
+    return m_runner->CurrentRow();
 }
 
 void TMainForm::OpenTaskEditor(TaskEditorMode mode)
@@ -206,17 +204,18 @@ void TMainForm::TrayNewTaskClick()
 void TMainForm::DelBtnClick()
 {
     const int row = CurrentRow();
-    if (row < 0 || std::size_t(row) >= m_scheduler.TaskLines().size()) {
+    const Scheduler& schedule = Schedule();
+    if (row < 0 || std::size_t(row) >= schedule.TaskLines().size()) {
         return;
     }
     // Known by its line, not its row: a task that fires while the question is open rebuilds and
     // reorders the list, and the row would then name another task.
-    const std::optional<std::string> chosen = m_scheduler.TaskLines()[std::size_t(row)];
+    const std::optional<std::string> chosen = schedule.TaskLines()[std::size_t(row)];
     if (!MainMessageBox(m_services.modal, *this, *this)
              .Ask(LangStr(QStringLiteral("DelBtnClick"), QStringLiteral("Confirm delete?")))) {
         return;
     }
-    std::vector<std::string> lines = m_scheduler.TaskLines();
+    std::vector<std::string> lines = schedule.TaskLines();
     const std::optional<std::size_t> at = FindEditedLine(lines, chosen);
     if (!at) {
         return;  // gone already
@@ -227,7 +226,7 @@ void TMainForm::DelBtnClick()
 
 void TMainForm::DelALLBtnClick()
 {
-    if (!m_scheduler.HasTasks()) {
+    if (!Schedule().HasTasks()) {
         return;
     }
     if (!MainMessageBox(m_services.modal, *this, *this)
@@ -239,13 +238,13 @@ void TMainForm::DelALLBtnClick()
 
 void TMainForm::SaveAndRebuild(const std::vector<std::string>& taskLines)
 {
-    const std::string error = m_scheduler.SaveTaskLines(taskLines);
-    if (!error.empty()) {
+    const TaskFileSaveResult saved = m_runner->SaveTaskLines(taskLines);
+    if (!saved.ok()) {
         // The file is written whole or not at all, so the list as shown is still the truth.
         Tell(LangStr(QStringLiteral("TaskFileNotSaved"),
                      QStringLiteral("The change could not be saved, so the scheduled tasks are left as "
                                     "they were.")) +
-             QStringLiteral("\n\n") + QString::fromLocal8Bit(error));
+             QStringLiteral("\n\n") + QString::fromLocal8Bit(saved.error));
         return;
     }
     RebuildSchedule();

@@ -21,6 +21,7 @@
 #include "ui/main/main_menus.h"
 #include "ui/modal/main_message_box.h"
 #include "ui/modal/modal_host.h"
+#include "ui/schedule/schedule_runner.h"
 #include "ui/tray/tray_icon.h"
 
 namespace quorvel {
@@ -54,7 +55,7 @@ void TMainForm::ShowAtStart()
 void TMainForm::FormCreate()
 {
     QDir().mkpath(m_services.dataDir);
-    m_scheduler.ResetLastEventText(Lookup());
+    m_runner->ResetLastEventText();
     m_optionsReady = false;
 
     const QString logPath = QDir(m_services.dataDir).filePath(QStringLiteral("log.txt"));

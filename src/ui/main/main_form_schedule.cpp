@@ -1,23 +1,14 @@
-// The main window's part in scheduling: the rebuild with its ten steps, the tick, the clock
-// watch and the wake timer. What to do is core's decision (see Scheduler); this only carries it
-// out on the screen and through the platform services.
+// The main window's view of the schedule: it shows what the runner reports, and keeps the names
+// other code and the language files address.
 #include <QListWidget>
-#include <QMetaObject>
 
-#include "core/schedule/tick_delay.h"
-#include "core/schedule/tray_hint.h"
-#include "platform/free_memory.h"
-#include "platform/local_to_utc.h"
-#include "platform/platform_services.h"
 #include "platform/task_text_decoding.h"
 #include "ui/main/main_form.h"
+#include "ui/schedule/schedule_runner.h"
 
 namespace quorvel {
 
 namespace {
-
-// A separate program whose running copies are ended at every rebuild.
-constexpr const char* kCompanionProgram = "Pelmora.exe";
 
 QColor InactiveTaskColour(const QColor& text, const QColor& base)
 {
@@ -27,44 +18,20 @@ QColor InactiveTaskColour(const QColor& text, const QColor& base)
 
 }  // namespace
 
-void TMainForm::RebuildSchedule()
+void TMainForm::BuildScheduleRunner()
 {
-    const PlatformServices& platform = m_services.platform;
-    // One moment for the whole rebuild, so the clock-watch record and the dating agree.
-    const LocalMoment now = m_services.clock();
-
-    platform.screenSaver->SetScreenSaver(true);
-    SetTrayHint(DecodeTaskText(TrayHintForDisplay(m_scheduler.NoUpcomingTrayHint(Lookup()))));
-    EnableDebugPrivilege();
-    KillTask(kCompanionProgram);
-    StopTick();
-    m_scheduler.RecordClockWatch(now);
-    m_scheduler.Clear();
-    FillTaskList();
-    m_scheduler.Load(now, Lookup());
-    FillTaskList();
-    // A macro replays keys and mouse moves; a screen saver in between would swallow them.
-    if (m_scheduler.KeepScreenSaverOff()) {
-        platform.screenSaver->SetScreenSaver(false);
-    }
-    if (m_scheduler.HasTasks()) {
-        StartWakeTimer();
-        SetTrayHint(DecodeTaskText(TrayHintForDisplay(m_scheduler.TrayHint())));
-    } else {
-        platform.wakeTimer->CancelWakeTimer();
-    }
-    if (!m_scheduler.LoadError().empty()) {
-        // Told once the rebuild is over: a box opened in the middle would let the timers run
-        // against a half-built schedule.
-        QMetaObject::invokeMethod(this, &TMainForm::ReportLoadError, Qt::QueuedConnection);
-    }
+    m_runner = new ScheduleRunner(m_services, Lookup(), *m_taskList, this);
+    connect(m_runner, &ScheduleRunner::TableChanged, this, &TMainForm::FillTaskList);
+    connect(m_runner, &ScheduleRunner::TrayHintChanged, this, &TMainForm::SetTrayHint);
+    connect(m_runner, &ScheduleRunner::TaskFileUnreadable, this, &TMainForm::ReportTaskFileUnreadable);
 }
 
 void TMainForm::FillTaskList()
 {
     m_taskList->clear();
     UpdateTaskCommandStates();
-    if (m_scheduler.Table().Empty()) {
+    const ScheduleTable& table = Schedule().Table();
+    if (table.Empty()) {
         auto* noTask = new QListWidgetItem(LangStr(QStringLiteral("NoTask"), QStringLiteral("No Task.")));
         // Only a note: there is nothing to select, edit or delete, and no row to move to. Written
         // in the ordinary colour, so it does not read as a task that will not fire.
@@ -77,7 +44,7 @@ void TMainForm::FillTaskList()
     // between text and background: the style's disabled grey is too faint to read on white.
     const QPalette& palette = m_taskList->palette();
     const QBrush inactive(InactiveTaskColour(palette.color(QPalette::Text), palette.color(QPalette::Base)));
-    for (const ScheduleRow& row : m_scheduler.Table().Rows()) {
+    for (const ScheduleRow& row : table.Rows()) {
         auto* item = new QListWidgetItem(DecodeTaskText(row.displayLine));
         if (!row.IsPending()) {
             item->setForeground(inactive);
@@ -88,104 +55,77 @@ void TMainForm::FillTaskList()
     m_taskList->setCurrentRow(0);
 }
 
-void TMainForm::StartWakeTimer()
+void TMainForm::ReportTaskFileUnreadable(const QString& reason)
 {
-    EnableDebugPrivilege();
-    KillTask(kCompanionProgram);
-    WakeTimer& wakeTimer = *m_services.platform.wakeTimer;
-    // Arming replaces whatever was armed before, by us or by another copy of the program.
-    if (const std::optional<LocalMoment>& wake = m_scheduler.WakeMoment()) {
-        wakeTimer.ArmWakeTimer(LocalToUtc(*wake));
-    } else {
-        wakeTimer.CancelWakeTimer();
-    }
-    StartTick();
+    Tell(LangStr(QStringLiteral("TaskFileUnreadable"),
+                 QStringLiteral("The scheduled tasks could not be read, so none of them is shown or "
+                                "carried out. The task file is left as it is.")) +
+         QStringLiteral("\n\n") + reason);
 }
 
-void TMainForm::ReportLoadError()
+void TMainForm::RebuildSchedule()
 {
-    if (const std::optional<std::string> error = m_scheduler.TakeUnreportedLoadError()) {
-        Tell(LangStr(QStringLiteral("TaskFileUnreadable"),
-                     QStringLiteral("The scheduled tasks could not be read, so none of them is shown or "
-                                    "carried out. The task file is left as it is.")) +
-             QStringLiteral("\n\n") + DecodeTaskText(*error));
-    }
-}
-
-void TMainForm::StartTick()
-{
-    m_tickRunning = true;
-    ArmTick();
-}
-
-void TMainForm::StopTick()
-{
-    m_tickRunning = false;
-    m_timer1->stop();
-}
-
-void TMainForm::ArmTick()
-{
-    m_timer1->start(MillisecondsToNextTick(m_services.clock()));
-}
-
-void TMainForm::Timer1Timer()
-{
-    // A task's own dialog may run the event loop while it is carried out; a tick arriving then
-    // leaves the seconds to the tick after the outer one, which examines them all.
-    if (m_inTick || !m_tickRunning) {
-        return;
-    }
-    m_inTick = true;
-    if (m_scheduler.HasTasks()) {
-        m_scheduler.BeginTick(m_services.clock());
-        while (const std::optional<std::size_t> position = m_scheduler.NextDue(Lookup())) {
-            dodo(*position);
-        }
-    }
-    m_inTick = false;
-    // Stopped when the rebuild after a firing found no task left.
-    if (m_tickRunning) {
-        ArmTick();
-    }
+    m_runner->RebuildSchedule();
 }
 
 void TMainForm::dodo(std::size_t position)
 {
-    StopTick();
-    if (m_services.hooks.executeTask) {
-        m_services.hooks.executeTask(position);
-    }
-    RebuildSchedule();
+    m_runner->dodo(position);
+}
+
+void TMainForm::Timer1Timer()
+{
+    m_runner->Timer1Timer();
 }
 
 void TMainForm::Timer5Timer()
 {
-    if (m_scheduler.ClockNeedsRebuild(m_services.clock())) {
-        RebuildSchedule();
-    } else {
-        ReturnFreeMemoryToSystem();
-    }
+    m_runner->Timer5Timer();
+}
+
+void TMainForm::Timer12Timer()
+{
+    m_runner->Timer12Timer();
 }
 
 void TMainForm::KillTask(const std::string& name)
 {
-    m_services.platform.processControl->KillTask(name);
+    m_runner->KillTask(name);
 }
 
 bool TMainForm::EnableDebugPrivilege()
 {
-    return m_services.platform.privileges->EnableDebugPrivilege();
+    return m_runner->EnableDebugPrivilege();
 }
 
 bool TMainForm::EnabledDebugPrivilege(bool enable)
 {
-    return m_services.platform.privileges->EnabledDebugPrivilege(enable);
+    return m_runner->EnabledDebugPrivilege(enable);
+}
+
+void TMainForm::ShutDownForWake()
+{
+    m_runner->ShutDownForWake();
+}
+
+void TMainForm::SleepForWake(bool hibernate)
+{
+    m_runner->SleepForWake(hibernate);
+}
+
+const Scheduler& TMainForm::Schedule() const
+{
+    return m_runner->Schedule();
+}
+
+bool TMainForm::TickRunning() const
+{
+    return m_runner->TickRunning();
 }
 
 QString TMainForm::LastEventText() const
 {
-    return DecodeTaskText(m_scheduler.LastEventText());
+    return m_runner->LastEventText();
 }
 
 }  // namespace quorvel

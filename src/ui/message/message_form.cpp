@@ -29,10 +29,10 @@ TMessageForm::TMessageForm(TLangMgr& langMgr, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
                           Qt::WindowDoesNotAcceptFocus),
       TLangForm(*this, QStringLiteral("TMessageForm"), langMgr),
-      m_scrollBox1(new QScrollArea(this)),
-      m_label1(new QLabel),
-      m_labelp(new QLabel(QStringLiteral("Quorvel"), this)),
-      m_button1(new QPushButton(QStringLiteral("OK"), this))
+      m_scrollBox(new QScrollArea(this)),
+      m_messageText(new QLabel),
+      m_brandLabel(new QLabel(QStringLiteral("Quorvel"), this)),
+      m_okButton(new QPushButton(QStringLiteral("OK"), this))
 {
     setObjectName(QStringLiteral("MessageForm"));
     setWindowTitle(QStringLiteral("Message..."));
@@ -40,18 +40,18 @@ TMessageForm::TMessageForm(TLangMgr& langMgr, QWidget* parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(kClientSize);
 
-    m_scrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    m_scrollBox1->setGeometry(kScrollBoxArea);
-    m_scrollBox1->setFrameShape(QFrame::NoFrame);
-    m_scrollBox1->setWidgetResizable(false);
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    m_label1->setProperty(kLangKeepTextsProperty, true);  // the messages themselves
+    m_scrollBox->setObjectName(QStringLiteral("ScrollBox1"));
+    m_scrollBox->setGeometry(kScrollBoxArea);
+    m_scrollBox->setFrameShape(QFrame::NoFrame);
+    m_scrollBox->setWidgetResizable(false);
+    m_messageText->setObjectName(QStringLiteral("Label1"));
+    m_messageText->setProperty(kLangKeepTextsProperty, true);  // the messages themselves
     // Task files may come from elsewhere: a message is shown as it is, never as markup or a link.
-    m_label1->setTextFormat(Qt::PlainText);
-    m_label1->setStyleSheet(QStringLiteral("color: blue;"));
-    m_label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_label1->setWordWrap(true);
-    m_scrollBox1->setWidget(m_label1);
+    m_messageText->setTextFormat(Qt::PlainText);
+    m_messageText->setStyleSheet(QStringLiteral("color: blue;"));
+    m_messageText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_messageText->setWordWrap(true);
+    m_scrollBox->setWidget(m_messageText);
 
     auto* bevel = new QFrame(this);
     bevel->setObjectName(QStringLiteral("Bevel1"));
@@ -59,11 +59,11 @@ TMessageForm::TMessageForm(TLangMgr& langMgr, QWidget* parent)
     bevel->setFrameShadow(QFrame::Sunken);
     bevel->setGeometry(8, 116, kClientSize.width() - 16, 4);
 
-    m_labelp->setObjectName(QStringLiteral("Labelp"));
-    m_labelp->setGeometry(16, 152, 150, 25);
-    m_button1->setObjectName(QStringLiteral("Button1"));
-    m_button1->setGeometry(213, 150, 75, 27);
-    connect(m_button1, &QPushButton::clicked, this, &TMessageForm::Button1Click);
+    m_brandLabel->setObjectName(QStringLiteral("Labelp"));
+    m_brandLabel->setGeometry(16, 152, 150, 25);
+    m_okButton->setObjectName(QStringLiteral("Button1"));
+    m_okButton->setGeometry(213, 150, 75, 27);
+    connect(m_okButton, &QPushButton::clicked, this, &TMessageForm::Button1Click);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->geometry().topLeft() + kScreenOffset);
@@ -88,15 +88,16 @@ void TMessageForm::ShowText()
 {
     // The text wraps to the area's width, leaving room for the vertical scroll bar it may need;
     // only a text taller than the area scrolls, never sideways.
-    const QSize area = m_scrollBox1->maximumViewportSize();
+    const QSize area = m_scrollBox->maximumViewportSize();
     const int scrollBar =
-        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scrollBox1->verticalScrollBar());
-    m_label1->setText(WithBreaksInLongWords(m_shown, m_label1->fontMetrics(), area.width() - scrollBar));
+        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scrollBox->verticalScrollBar());
+    m_messageText->setText(
+        WithBreaksInLongWords(m_shown, m_messageText->fontMetrics(), area.width() - scrollBar));
     int width = area.width();
-    if (m_label1->heightForWidth(width) > area.height()) {
+    if (m_messageText->heightForWidth(width) > area.height()) {
         width -= scrollBar;
     }
-    m_label1->resize(width, m_label1->heightForWidth(width));
+    m_messageText->resize(width, m_messageText->heightForWidth(width));
 }
 
 void TMessageForm::ShowMessage()

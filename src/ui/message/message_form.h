@@ -31,22 +31,22 @@ public:
     // Visible without waiting; a window already shown stays so.
     void ShowMessage();
 
-    QLabel* MessageLabel() const { return m_label1; }
-    QScrollArea* ScrollBox() const { return m_scrollBox1; }
+    QLabel* MessageLabel() const { return m_messageText; }
+    QScrollArea* ScrollBox() const { return m_scrollBox; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Button1Click();
+    void Button1Click();  // OK
     void ShowText();
 
     std::string m_text;
     QString m_shown;  // the same, decoded entry by entry: entries may come in different encodings
-    QScrollArea* m_scrollBox1;
-    QLabel* m_label1;
-    QLabel* m_labelp;
-    QPushButton* m_button1;
+    QScrollArea* m_scrollBox;
+    QLabel* m_messageText;
+    QLabel* m_brandLabel;
+    QPushButton* m_okButton;
 };
 
 }  // namespace quorvel

@@ -69,7 +69,8 @@ TReminder::TReminder(ReminderRequest request, ExecutorContext context, QWidget* 
       m_context(std::move(context)),
       m_count(m_request.countdown)
 {
-    m_timer1 = m_context.countdownTimer ? m_context.countdownTimer(*this) : MakeQtCountdownTimer(*this);
+    m_countdownTimer =
+        m_context.countdownTimer ? m_context.countdownTimer(*this) : MakeQtCountdownTimer(*this);
     BuildWindow();
     InitLanguage();
     FormCreate();
@@ -88,30 +89,31 @@ void TReminder::BuildWindow()
     // nothing, rather than to its first button.
     setFocusPolicy(Qt::StrongFocus);
 
-    m_lb1 = new QLabel(QStringLiteral("Notice! The following scheduled task will be fired in "), this);
-    m_lb1->setObjectName(QStringLiteral("lb1"));
-    m_lb1->move(kLeft, 22);
-    m_lb2 = new QLabel(this);
-    m_lb2->setObjectName(QStringLiteral("lb2"));
-    m_lb2->setProperty(kLangKeepTextsProperty, true);  // the number
-    QFont bold = m_lb2->font();
+    m_noticeLabel =
+        new QLabel(QStringLiteral("Notice! The following scheduled task will be fired in "), this);
+    m_noticeLabel->setObjectName(QStringLiteral("lb1"));
+    m_noticeLabel->move(kLeft, 22);
+    m_secondsLeft = new QLabel(this);
+    m_secondsLeft->setObjectName(QStringLiteral("lb2"));
+    m_secondsLeft->setProperty(kLangKeepTextsProperty, true);  // the number
+    QFont bold = m_secondsLeft->font();
     bold.setBold(true);
-    m_lb2->setFont(bold);
-    m_lb3 = new QLabel(QStringLiteral("secs."), this);
-    m_lb3->setObjectName(QStringLiteral("lb3"));
+    m_secondsLeft->setFont(bold);
+    m_secondsLabel = new QLabel(QStringLiteral("secs."), this);
+    m_secondsLabel->setObjectName(QStringLiteral("lb3"));
     m_title = Line(this, "Title", 60);
     m_event = Line(this, "event", 90);
     m_param = Line(this, "param", 120);
     m_param->hide();
 
-    m_button1 = new QPushButton(QStringLiteral("Immediately"), this);
-    m_button1->setObjectName(QStringLiteral("Button1"));
-    m_button3 = new QPushButton(QStringLiteral("Waiting >>"), this);
-    m_button3->setObjectName(QStringLiteral("Button3"));
-    m_button2 = new QPushButton(QStringLiteral("Cancel"), this);
-    m_button2->setObjectName(QStringLiteral("Button2"));
+    m_immediatelyButton = new QPushButton(QStringLiteral("Immediately"), this);
+    m_immediatelyButton->setObjectName(QStringLiteral("Button1"));
+    m_waitingButton = new QPushButton(QStringLiteral("Waiting >>"), this);
+    m_waitingButton->setObjectName(QStringLiteral("Button3"));
+    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancelButton->setObjectName(QStringLiteral("Button2"));
     int left = (kClientSize.width() - 3 * kButtonSize.width() - 2 * kButtonGap) / 2;
-    for (QPushButton* button : {m_button1, m_button3, m_button2}) {
+    for (QPushButton* button : {m_immediatelyButton, m_waitingButton, m_cancelButton}) {
         // The window comes up while the user may be typing elsewhere: an Enter or a space meant
         // for that must not shut the machine down at once. A click acts without taking the focus,
         // so only Tab brings the keyboard to a button.
@@ -121,24 +123,24 @@ void TReminder::BuildWindow()
         button->setGeometry(QRect(QPoint(left, kButtonTop), kButtonSize));
         left += kButtonSize.width() + kButtonGap;
     }
-    connect(m_button1, &QPushButton::clicked, this, &TReminder::Button1Click);
-    connect(m_button2, &QPushButton::clicked, this, &TReminder::Button2Click);
-    connect(m_button3, &QPushButton::clicked, this, &TReminder::Button3Click);
+    connect(m_immediatelyButton, &QPushButton::clicked, this, &TReminder::Button1Click);
+    connect(m_cancelButton, &QPushButton::clicked, this, &TReminder::Button2Click);
+    connect(m_waitingButton, &QPushButton::clicked, this, &TReminder::Button3Click);
 
-    m_popupMenu1 = new QMenu(this);
-    m_popupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    m_postponeMenu = new QMenu(this);
+    m_postponeMenu->setObjectName(QStringLiteral("PopupMenu1"));
     for (const PostponeItem& item : kPostponeItems) {
-        QAction* action = m_popupMenu1->addAction(FromUtf8(item.caption));
+        QAction* action = m_postponeMenu->addAction(FromUtf8(item.caption));
         action->setObjectName(FromUtf8(item.name));
         connect(action, &QAction::triggered, this, [this, &item] { PostponeClick(item); });
     }
-    QAction* waitAlong = m_popupMenu1->addAction(FromUtf8(kWaitAlongCaption));
+    QAction* waitAlong = m_postponeMenu->addAction(FromUtf8(kWaitAlongCaption));
     waitAlong->setObjectName(FromUtf8(kWaitAlongName));
     connect(waitAlong, &QAction::triggered, this, &TReminder::WaitalongClick);
     // Nothing may fire while the user is choosing a later time. The menu reports closing before
     // the chosen item, so the count resumes only once a choice would have been made.
-    connect(m_popupMenu1, &QMenu::aboutToShow, this, &TReminder::MenuOpened);
-    connect(m_popupMenu1, &QMenu::aboutToHide, this,
+    connect(m_postponeMenu, &QMenu::aboutToShow, this, &TReminder::MenuOpened);
+    connect(m_postponeMenu, &QMenu::aboutToHide, this,
             [this] { QMetaObject::invokeMethod(this, &TReminder::MenuClosed, Qt::QueuedConnection); });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -170,27 +172,28 @@ void TReminder::FormCreate()
 
 void TReminder::StartTimer()
 {
-    m_timer1->Start([this] { Timer1Timer(); });
+    m_countdownTimer->Start([this] { Timer1Timer(); });
 }
 
 void TReminder::ShowNotice()
 {
     if (!m_count.ShowsNumber()) {
-        m_lb1->setText(LangStr(QStringLiteral("Wait"),
-                               QStringLiteral("Notice! The following scheduled task waiting for confirm!")));
-        m_lb1->adjustSize();
-        m_lb2->hide();
-        m_lb3->hide();
+        m_noticeLabel->setText(
+            LangStr(QStringLiteral("Wait"),
+                    QStringLiteral("Notice! The following scheduled task waiting for confirm!")));
+        m_noticeLabel->adjustSize();
+        m_secondsLeft->hide();
+        m_secondsLabel->hide();
         return;
     }
-    m_lb1->adjustSize();
-    m_lb2->setText(QString::number(m_count.Remaining()));
-    m_lb2->adjustSize();
-    m_lb3->adjustSize();
-    m_lb2->move(m_lb1->geometry().right() + 1 + kNumberGap, m_lb1->y());
-    m_lb3->move(m_lb2->geometry().right() + 1 + kNumberGap, m_lb1->y());
-    m_lb2->show();
-    m_lb3->show();
+    m_noticeLabel->adjustSize();
+    m_secondsLeft->setText(QString::number(m_count.Remaining()));
+    m_secondsLeft->adjustSize();
+    m_secondsLabel->adjustSize();
+    m_secondsLeft->move(m_noticeLabel->geometry().right() + 1 + kNumberGap, m_noticeLabel->y());
+    m_secondsLabel->move(m_secondsLeft->geometry().right() + 1 + kNumberGap, m_noticeLabel->y());
+    m_secondsLeft->show();
+    m_secondsLabel->show();
 }
 
 void TReminder::Timer1Timer()
@@ -208,7 +211,7 @@ void TReminder::Button1Click()
     if (!m_count.Immediately()) {
         return;
     }
-    m_timer1->Stop();
+    m_countdownTimer->Stop();
     const EventAction action = PlanReminderAction(m_request, m_context.actions.Settings());
     for (const ExecutorStep& step : action.steps) {
         m_context.actions.Run(step);
@@ -234,13 +237,13 @@ void TReminder::Button2Click()
 
 void TReminder::Button3Click()
 {
-    m_popupMenu1->popup(QCursor::pos());
+    m_postponeMenu->popup(QCursor::pos());
 }
 
 void TReminder::MenuOpened()
 {
     if (m_count.PauseForMenu()) {
-        m_timer1->Stop();
+        m_countdownTimer->Stop();
     }
 }
 
@@ -254,7 +257,7 @@ void TReminder::MenuClosed()
 void TReminder::WaitalongClick()
 {
     m_count.WaitAlong();
-    m_timer1->Stop();
+    m_countdownTimer->Stop();
     ShowNotice();
 }
 
@@ -263,10 +266,9 @@ void TReminder::PostponeClick(const PostponeItem& item)
     if (!m_count.BeginPostpone()) {
         return;
     }
-    m_timer1->Stop();
-    const ScheduleAccess& schedule = m_context.schedule;
-    const std::vector<std::string> lines =
-        schedule.taskLines ? schedule.taskLines() : std::vector<std::string>{};
+    m_countdownTimer->Stop();
+    TaskListHost& schedule = m_context.schedule;
+    const std::vector<std::string> lines = schedule.TaskLines();
     const PostponedTask task =
         PostponeReminder(m_request, item, m_context.clock(), lines, m_context.format, Lookup());
     if (!StoreTask(lines, task.line)) {
@@ -275,12 +277,8 @@ void TReminder::PostponeClick(const PostponeItem& item)
         ShowNotice();
         return;
     }
-    if (schedule.rebuildSchedule) {
-        schedule.rebuildSchedule();
-    }
-    if (schedule.selectTaskAt) {
-        schedule.selectTaskAt(task.timeText);
-    }
+    schedule.RebuildSchedule();
+    schedule.SelectTaskAt(task.timeText);
     m_count.Close();
     Finish();
 }
@@ -290,10 +288,10 @@ bool TReminder::StoreTask(std::vector<std::string> lines, const std::string& lin
     const std::string dataDir = m_context.dataDir.toStdString();
     // TaskLines is not the file's content while the file cannot be read: saving it would
     // replace tasks nobody has seen.
-    std::string problem = m_context.schedule.taskFileProblem ? m_context.schedule.taskFileProblem() : "";
+    std::string problem = m_context.schedule.TaskFileProblem();
     if (problem.empty()) {
         lines.push_back(line);
-        problem = SaveTaskFile(dataDir, lines);
+        problem = SaveTaskFile(dataDir, lines).error;
     }
     if (problem.empty()) {
         return true;
@@ -356,7 +354,7 @@ void TReminder::ShowAgain()
 
 void TReminder::Finish()
 {
-    m_timer1->Stop();
+    m_countdownTimer->Stop();
     hide();
     emit Finished();
     deleteLater();

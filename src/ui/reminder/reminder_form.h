@@ -35,7 +35,7 @@ public:
     const ReminderRequest& Request() const { return m_request; }
     const ReminderCountdown& Countdown() const { return m_count; }
     bool IsFinished() const { return m_count.IsClosed(); }
-    QMenu* WaitingMenu() const { return m_popupMenu1; }
+    QMenu* WaitingMenu() const { return m_postponeMenu; }
 
     // The buttons and menu items, as the user presses them.
     void Button1Click();  // "Immediately"
@@ -77,17 +77,17 @@ private:
     ExecutorContext m_context;
     ReminderCountdown m_count;
     std::string m_eventLine;
-    std::unique_ptr<CountdownTimer> m_timer1;
-    QLabel* m_lb1 = nullptr;
-    QLabel* m_lb2 = nullptr;
-    QLabel* m_lb3 = nullptr;
+    std::unique_ptr<CountdownTimer> m_countdownTimer;
+    QLabel* m_noticeLabel = nullptr;
+    QLabel* m_secondsLeft = nullptr;
+    QLabel* m_secondsLabel = nullptr;
     QLabel* m_title = nullptr;
     QLabel* m_event = nullptr;
     QLabel* m_param = nullptr;
-    QPushButton* m_button1 = nullptr;
-    QPushButton* m_button2 = nullptr;
-    QPushButton* m_button3 = nullptr;
-    QMenu* m_popupMenu1 = nullptr;
+    QPushButton* m_immediatelyButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
+    QPushButton* m_waitingButton = nullptr;
+    QMenu* m_postponeMenu = nullptr;
 };
 
 }  // namespace quorvel

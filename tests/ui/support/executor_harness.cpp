@@ -66,24 +66,52 @@ ExecutorHarness::ExecutorHarness()
 
 ExecutorContext ExecutorHarness::Context()
 {
-    ScheduleAccess schedule;
-    schedule.table = [this]() -> const ScheduleTable& { return build.table; };
-    schedule.taskLines = [this] { return build.taskLines; };
-    schedule.taskFileProblem = [this] { return taskFileProblem; };
-    schedule.stopTick = [this] { platform.log->Record("[StopTick]"); };
-    schedule.rebuildSchedule = [this] {
-        platform.log->Record("[RebuildSchedule]");
-        Rebuild();
-    };
-    schedule.selectTaskAt = [this](const std::string& time) { selected.push_back(time); };
     return ExecutorContext{
-        langMgr,        modal, actions, std::move(schedule), m_dir.path(), format, [this] { return now; },
-        ticks.Factory()};
+        langMgr, modal, actions, taskList, m_dir.path(), format, [this] { return now; }, ticks.Factory()};
+}
+
+std::vector<std::string> FakeTaskList::TaskLines() const
+{
+    return m_harness.build.taskLines;
+}
+
+const ScheduleTable& FakeTaskList::Table() const
+{
+    return m_harness.build.table;
+}
+
+std::string FakeTaskList::TaskFileProblem() const
+{
+    return m_harness.taskFileProblem;
+}
+
+TaskFileSaveResult FakeTaskList::SaveTaskLines(const std::vector<std::string>& lines)
+{
+    if (!m_harness.taskFileProblem.empty()) {
+        return {m_harness.taskFileProblem};
+    }
+    return SaveTaskFile(m_harness.DataDir().toStdString(), lines);
+}
+
+void FakeTaskList::StopTick()
+{
+    m_harness.platform.log->Record("[StopTick]");
+}
+
+void FakeTaskList::RebuildSchedule()
+{
+    m_harness.platform.log->Record("[RebuildSchedule]");
+    m_harness.Rebuild();
+}
+
+void FakeTaskList::SelectTaskAt(const std::string& timeText)
+{
+    m_harness.selected.push_back(timeText);
 }
 
 void ExecutorHarness::WriteTasks(const std::vector<std::string>& lines)
 {
-    ASSERT_EQ(SaveTaskFile(m_dir.path().toStdString(), lines), "");
+    ASSERT_EQ(SaveTaskFile(m_dir.path().toStdString(), lines).error, "");
     Rebuild();
 }
 

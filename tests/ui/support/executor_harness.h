@@ -14,6 +14,7 @@
 #include "ui/executor/executor_context.h"
 #include "ui/lang/lang_mgr.h"
 #include "ui/modal/modal_host.h"
+#include "ui/schedule/task_list_host.h"
 #include "ui_test_support.h"
 
 namespace quorvel::test {
@@ -51,8 +52,30 @@ private:
     std::shared_ptr<RequestLog> m_log;
 };
 
+class ExecutorHarness;
+
+// The task list as the harness keeps it: the rebuilt schedule of its task.dat. The tick, the
+// rebuild and the row selection are recorded in the request log too, so one list shows the order
+// of everything.
+class FakeTaskList final : public TaskListHost {
+public:
+    explicit FakeTaskList(ExecutorHarness& harness) : m_harness(harness) {}
+
+    std::vector<std::string> TaskLines() const override;
+    const ScheduleTable& Table() const override;
+    std::string TaskFileProblem() const override;
+    int CurrentRow() const override { return -1; }
+    TaskFileSaveResult SaveTaskLines(const std::vector<std::string>& lines) override;
+    void StopTick() override;
+    void RebuildSchedule() override;
+    void SelectTaskAt(const std::string& timeText) override;
+
+private:
+    ExecutorHarness& m_harness;
+};
+
 // Everything the executor and its reminders work with, on a scratch DataDir, with a schedule
-// rebuilt from its task.dat by the real core rebuild. The window-side hooks (tick, rebuild, row
+// rebuilt from its task.dat by the real core rebuild. The task list side (tick, rebuild, row
 // selection) are recorded in the request log too, so one list shows the order of everything.
 class ExecutorHarness {
 public:
@@ -82,6 +105,7 @@ public:
     std::string taskFileProblem;
     std::vector<std::string> selected;  // times the task list was asked to select
     ManualTicks ticks;
+    FakeTaskList taskList{*this};
 };
 
 }  // namespace quorvel::test

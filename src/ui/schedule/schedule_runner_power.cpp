@@ -1,14 +1,13 @@
-#include <QAbstractButton>
+// The runner's shut-down and sleep commands: a pending power-on task needs the machine asleep,
+// not off, for its wake timer to wake it.
 #include <QMessageBox>
 #include <QTimer>
 
 #include "core/schedule/wake_sleep_choice.h"
-#include "core/settings/settings_register.h"
-#include "core/settings/settings_store.h"
 #include "platform/platform_services.h"
 #include "ui/lang/lang_mgr.h"
-#include "ui/main/main_form.h"
 #include "ui/modal/modal_host.h"
+#include "ui/schedule/schedule_runner.h"
 
 namespace quorvel {
 
@@ -19,56 +18,7 @@ constexpr int kPromptConfirmMs = 10000;
 
 }  // namespace
 
-void TMainForm::ConnectPowerEvents()
-{
-    m_timer12 = new QTimer(this);
-    m_timer12->setObjectName(QStringLiteral("Timer12"));
-    m_timer12->setSingleShot(true);
-    m_timer12->setInterval(100);
-    connect(m_timer12, &QTimer::timeout, this, &TMainForm::Timer12Timer);
-
-    const PlatformServices& platform = m_services.platform;
-    platform.powerEvents->SetResumeHandler([this](ResumeKind kind) { PowerResumed(kind); });
-    platform.wakeTimer->SetWakeTimerHandler([this] { WakeTimerFired(); });
-}
-
-void TMainForm::DisconnectPowerEvents()
-{
-    // The services may outlive the window; their handlers must not reach a window that is gone.
-    m_services.platform.powerEvents->SetResumeHandler({});
-    m_services.platform.wakeTimer->SetWakeTimerHandler({});
-}
-
-void TMainForm::PowerResumed(ResumeKind kind)
-{
-    if (kind == ResumeKind::WithUserInput) {
-        // Someone is at the machine: it may sleep again by its own rules.
-        m_services.platform.keepAwake->ClearKeepAwake();
-        return;
-    }
-    m_services.platform.keepAwake->KeepAwake();
-    // The rebuild also aims the wake timer at the next power-on task.
-    RebuildSchedule();
-    if (m_services.settings.IsOn(settings::kLockDesktopWhileRunning)) {
-        m_services.platform.desktopLock->LockDesktop();
-    }
-}
-
-void TMainForm::WakeTimerFired()
-{
-    // Only a wake nobody has touched yet needs holding awake; a person at the machine decides.
-    if (m_services.platform.powerEvents->IsSystemResumeAutomatic()) {
-        m_timer12->start();
-    }
-}
-
-void TMainForm::Timer12Timer()
-{
-    m_timer12->stop();
-    m_services.platform.keepAwake->KeepAwake();
-}
-
-void TMainForm::SleepForWake(bool hibernate)
+void ScheduleRunner::SleepForWake(bool hibernate)
 {
     EnabledDebugPrivilege(true);
     if (hibernate) {
@@ -78,7 +28,7 @@ void TMainForm::SleepForWake(bool hibernate)
     }
 }
 
-void TMainForm::ShutDownForWake()
+void ScheduleRunner::ShutDownForWake()
 {
     // The tray menu stays usable under the prompt; a second Shut Down must not stack a second
     // prompt whose answer would follow the first one's sleep.
@@ -92,7 +42,7 @@ void TMainForm::ShutDownForWake()
     // Read before asking: the answer may come ten seconds later, and the machine should sleep
     // by what it could do when the user chose.
     const bool hibernate = HibernatesForWake(int(m_services.platform.powerCapabilities->RtcWake()));
-    const QString text = LangMgr().LangFileStr(
+    const QString text = m_services.langMgr.LangFileStr(
         QStringLiteral("WakeDll"), QStringLiteral("Message"),
         QStringLiteral("The computer is about to enter the lowest sleep state that supports wake capability. "
                        "Click [Cancel] to power off the computer completely and disable automatic restart."));

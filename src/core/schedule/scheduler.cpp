@@ -1,4 +1,4 @@
-#include "ui/schedule/scheduler.h"
+#include "core/schedule/scheduler.h"
 
 #include <utility>
 
@@ -77,10 +77,10 @@ std::optional<std::string> Scheduler::TakeUnreportedLoadError()
     return m_reportedLoadError;
 }
 
-std::string Scheduler::SaveTaskLines(const std::vector<std::string>& taskLines) const
+TaskFileSaveResult Scheduler::SaveTaskLines(const std::vector<std::string>& taskLines) const
 {
     if (!m_build.loadError.empty()) {
-        return "task.dat is not saved over, because it could not be read: " + m_build.loadError;
+        return {"task.dat is not saved over, because it could not be read: " + m_build.loadError};
     }
     return SaveTaskFile(m_dataDir, taskLines);
 }

@@ -8,6 +8,7 @@
 #include "core/schedule/clock_watch_record.h"
 #include "core/schedule/schedule_build.h"
 #include "core/schedule/tick_check.h"
+#include "core/tasks/task_file_save_result.h"
 #include "core/text/lang_lookup.h"
 #include "core/time/civil_time.h"
 #include "core/time/time_format.h"
@@ -16,7 +17,7 @@ namespace quorvel {
 
 // The scheduler's working state between rebuilds, as core computed it: TaskLines, the
 // ScheduleTable, PowerOnPending, the wake moment, LastEventText, the clock-watch record and the
-// tick's memory. The main window shows it and drives it from its timers; every decision is
+// tick's memory. The schedule runner shows it and drives it from its timers; every decision is
 // core's, and every moment is handed in.
 class Scheduler {
 public:
@@ -63,8 +64,8 @@ public:
     std::optional<std::string> TakeUnreportedLoadError();
 
     // Writes `taskLines` as task.dat. Refused while the file could not be read, since saving
-    // would replace tasks that were never loaded. Empty on success, else what went wrong.
-    std::string SaveTaskLines(const std::vector<std::string>& taskLines) const;
+    // would replace tasks that were never loaded.
+    TaskFileSaveResult SaveTaskLines(const std::vector<std::string>& taskLines) const;
 
 private:
     std::string m_dataDir;
