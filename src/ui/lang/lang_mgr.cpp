@@ -106,7 +106,11 @@ void TLangMgr::FindLanguageFiles()
                 continue;
             }
             const QString path = QDir(folder).absoluteFilePath(name);
-            const auto file = quorvel::LangFile::Open(path);
+            QString refusal;
+            const auto file = quorvel::LangFile::Open(path, &refusal);
+            if (!refusal.isEmpty()) {
+                std::fprintf(stderr, "quorvel: %s\n", qPrintable(refusal));
+            }
             if (!file || !file->HasGeneralKeys()) {
                 continue;
             }
