@@ -245,8 +245,8 @@ TEST_P(DataDirSafety, WarnsOfWhatOthersCouldChangeAndChangesNoMode)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DataDirSafety, testing::ValuesIn(kSafetyCases),
-                         [](const testing::TestParamInfo<SafetyCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<SafetyCase>& param) {
+                             return std::string(param.param.name);
                          });
 
 // A regular file in the way stops even the superuser, so this holds wherever the tests run.
