@@ -239,9 +239,14 @@ QString TLangMgr::LangFileStr(const QString& section, const QString& key, const 
     } else {
         return defaultText;
     }
-    const auto file = quorvel::LangFile::Open(path);
+    const auto file = OpenLangFile(path);
     if (!file) {
         return defaultText;
     }
     return file->Value(section.toStdString(), key.toStdString()).value_or(defaultText);
+}
+
+std::shared_ptr<const quorvel::LangFile> TLangMgr::OpenLangFile(const QString& path) const
+{
+    return m_fileCache.Open(path);
 }
