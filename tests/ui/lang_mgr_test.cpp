@@ -291,6 +291,9 @@ TEST_F(LangMgrTest, LangFileStrReadsTheStoredLanguage)
     EXPECT_EQ(
         mgr.LangFileStr(QStringLiteral("WakeDll"), QStringLiteral("Missing"), QStringLiteral("default")),
         QStringLiteral("default"));
+    // The file read once is kept only while it stays as it was.
+    m_folder.Write("Quorvel.FRA", kFrench + "[WakeDll]\r\nMessage=Veille longue\r\n");
+    EXPECT_EQ(message(), QStringLiteral("Veille longue"));
     m_folder.Remove("Quorvel.FRA");
     EXPECT_EQ(message(), QStringLiteral("Deep sleep"));
 }
