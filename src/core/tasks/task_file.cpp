@@ -35,7 +35,7 @@ ReadOutcome ReadBytes(const std::string& path, TaskFileText& contents, std::stri
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         // A FIFO or device could feed bytes forever or never; only a plain file holds tasks.
-        error = path + " is not a regular file";
+        error = "cannot read " + path + ": not a regular file";
         ::close(fd);
         return ReadOutcome::Failed;
     }
