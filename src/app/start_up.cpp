@@ -2,8 +2,8 @@
 
 #include "app/command_line.h"
 #include "app/data_dir.h"
-#include "app/list_command.h"
 #include "app/lang_template_command.h"
+#include "app/list_command.h"
 #include "core/app_info.h"
 #include "platform/platform_factory.h"
 
@@ -29,6 +29,7 @@ StartUp Fail(QTextStream& err, const QString& message)
 StartUp PrepareStartUp(const QStringList& arguments, QTextStream& out, QTextStream& err,
                        const RequestLog::Clock& clock)
 {
+    const auto startedAt = std::chrono::system_clock::now();
     CommandLine commandLine;
     switch (commandLine.Parse(arguments)) {
         case CommandLineAction::Fail:
@@ -53,6 +54,7 @@ StartUp PrepareStartUp(const QStringList& arguments, QTextStream& out, QTextStre
 
     const CommandLineOptions& options = commandLine.Options();
     StartUp result;
+    result.startedAt = startedAt;
     result.dataDir = ResolveDataDirFromEnvironment(options.dataDir);
     if (const QString problem = PrepareDataDir(result.dataDir); !problem.isEmpty()) {
         return Fail(err, problem);

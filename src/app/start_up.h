@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <chrono>
 #include <optional>
 
 #include "platform/platform_services.h"
@@ -14,6 +15,8 @@ struct StartUp {
     bool proceed = false;  // false: end the process now with exitCode
     int exitCode = 0;
     QString dataDir;
+    // Files of the data folder changed before this moment are not this process's.
+    std::chrono::system_clock::time_point startedAt;
     std::optional<PlatformServices> services;
 };
 

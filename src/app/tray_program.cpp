@@ -4,18 +4,23 @@
 #include <QFile>
 #include <QSessionManager>
 #include <QSystemTrayIcon>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
 
+#include "app/data_dir.h"
 #include "app/help_page.h"
 #include "app/lang_setup.h"
 #include "app/package_marker.h"
 #include "app/task_execution.h"
 #include "core/settings/settings_store.h"
 #include "core/time/time_format.h"
-#include "platform/linux/lock_file_single_instance.h"
 #include "platform/local_clock.h"
+#include "platform/platform_factory.h"
 #include "ui/editor/open_task_editor.h"
 #include "ui/lang/lang_mgr.h"
 #include "ui/main/main_form.h"
+#include "ui/modal/main_message_box.h"
 #include "ui/modal/modal_host.h"
 
 namespace quorvel {
@@ -23,10 +28,20 @@ namespace quorvel {
 int RunTrayProgram(const StartUp& startUp)
 {
     // Decided before any window or file is touched, so a second copy leaves no trace.
-    LockFileSingleInstance singleInstance(
-        RuntimeFolderForSingleInstance(qEnvironmentVariable("XDG_RUNTIME_DIR"), startUp.dataDir));
-    if (singleInstance.Claim() == SingleInstance::Role::Second) {
-        return 0;
+    const std::unique_ptr<SingleInstance> singleInstance = CreateSingleInstance(startUp.dataDir);
+    switch (singleInstance->Claim()) {
+        case SingleInstance::Role::First:
+            break;
+        case SingleInstance::Role::Second:
+            return 0;
+        case SingleInstance::Role::Refused:
+            std::fprintf(stderr, "quorvel: %s\n", qPrintable(singleInstance->RefusalReason()));
+            return 1;
+    }
+    RemoveStaleSaveFiles(startUp.dataDir, startUp.startedAt);
+    const QString unsafeDataDir = DataDirSafetyWarning(startUp.dataDir);
+    if (!unsafeDataDir.isEmpty()) {
+        std::fprintf(stderr, "quorvel: %s\n", qPrintable(unsafeDataDir));
     }
 
     // Dialogs closing while the main window sits in the tray must not end the program.
@@ -63,12 +78,18 @@ int RunTrayProgram(const StartUp& startUp)
     TMainForm mainForm(std::move(services));
     execution.Attach(mainForm);
 
-    QObject::connect(&singleInstance, &SingleInstance::HandOffReceived, &mainForm,
+    QObject::connect(singleInstance.get(), &SingleInstance::HandOffReceived, &mainForm,
                      &TMainForm::HandOffReceived);
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &mainForm,
                      [&mainForm](QSessionManager&) { mainForm.SessionEnding(); });
 
     mainForm.ShowAtStart();
+    if (!unsafeDataDir.isEmpty()) {
+        // Once the event loop runs, so the box stands over the window's first show.
+        QTimer::singleShot(0, &mainForm, [&mainForm, &modal, unsafeDataDir] {
+            MainMessageBox(modal, mainForm, mainForm).Tell(unsafeDataDir, QMessageBox::Warning);
+        });
+    }
     return QApplication::exec();
 }
 

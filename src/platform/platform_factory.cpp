@@ -4,6 +4,7 @@
 #include "platform/linux/linux_launcher.h"
 #include "platform/linux/linux_power_backend.h"
 #include "platform/linux/linux_process_control.h"
+#include "platform/linux/lock_file_single_instance.h"
 #include "platform/recording/recording_backend.h"
 
 namespace quorvel {
@@ -52,6 +53,12 @@ PlatformBuild BuildPlatformServices(const PlatformChoice& choice, const RequestL
             return BuildLinux(clock);
     }
     return BuildLinux(clock);
+}
+
+std::unique_ptr<SingleInstance> CreateSingleInstance(const QString& dataDir)
+{
+    return std::make_unique<LockFileSingleInstance>(
+        dataDir, RuntimeFolderForSingleInstance(qEnvironmentVariable("XDG_RUNTIME_DIR"), dataDir));
 }
 
 }  // namespace quorvel

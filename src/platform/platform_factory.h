@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QString>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/platform_services.h"
 #include "platform/recording/request_log.h"
+#include "platform/single_instance.h"
 
 namespace quorvel {
 
@@ -25,5 +28,10 @@ struct PlatformBuild {
 };
 
 PlatformBuild BuildPlatformServices(const PlatformChoice& choice, const RequestLog::Clock& clock);
+
+// The one-copy-per-data-folder rule for `dataDir`, its hand-off socket in the user's runtime
+// folder ($XDG_RUNTIME_DIR) or a fallback. The same for every backend: a dry run must not fire
+// the tasks of a copy that runs for real either.
+std::unique_ptr<SingleInstance> CreateSingleInstance(const QString& dataDir);
 
 }  // namespace quorvel

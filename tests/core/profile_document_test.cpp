@@ -1,4 +1,5 @@
 #include "core/settings/profile_document.h"
+#include "core/settings/profile_index.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,24 @@ void PrintTo(const ReadCase& c, std::ostream* os)
     *os << c.name;
 }
 
+const ReadCase kReadCases[] = {ReadCase{"Plain", "Option", "run", "1"},
+                               ReadCase{"SectionAnyCase", "OPTION", "run", "1"},
+                               ReadCase{"KeyAnyCase", "option", "RUN", "1"},
+                               ReadCase{"BlanksAroundNameAndValue", "Option", "lock", "on duty"},
+                               ReadCase{"LeadingBlanksKey", "Option", "Password", "secret"},
+                               ReadCase{"AskedWithBlanks", "Option", "   Password", "secret"},
+                               ReadCase{"BlanksInsideBrackets", "Time", "server", "  padded  "},
+                               ReadCase{"SingleQuotesDropped", "time", "quoted", "x"},
+                               ReadCase{"UnmatchedQuoteKept", "time", "half", "\"open"},
+                               ReadCase{"EmptyValueIsPresent", "time", "empty", ""},
+                               ReadCase{"FirstMatchWins", "Option", "run", "1"},
+                               ReadCase{"DuplicateSectionCountsToo", "Option", "late", "here"},
+                               ReadCase{"LineWithoutEqualsIsNoKey", "Option", "just a remark", std::nullopt},
+                               ReadCase{"CommentIsNoKey", "Option", "; hand-written note", std::nullopt},
+                               ReadCase{"MissingKey", "Option", "nothing", std::nullopt},
+                               ReadCase{"MissingSection", "Lan", "Lan", std::nullopt},
+                               ReadCase{"KeyOfOtherSection", "time", "run", std::nullopt}};
+
 class ProfileDocumentRead : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(ProfileDocumentRead, FindsTheValue)
@@ -49,25 +68,29 @@ TEST_P(ProfileDocumentRead, FindsTheValue)
     EXPECT_EQ(document.Value(GetParam().section, GetParam().key), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, ProfileDocumentRead,
-    testing::Values(ReadCase{"Plain", "Option", "run", "1"}, ReadCase{"SectionAnyCase", "OPTION", "run", "1"},
-                    ReadCase{"KeyAnyCase", "option", "RUN", "1"},
-                    ReadCase{"BlanksAroundNameAndValue", "Option", "lock", "on duty"},
-                    ReadCase{"LeadingBlanksKey", "Option", "Password", "secret"},
-                    ReadCase{"AskedWithBlanks", "Option", "   Password", "secret"},
-                    ReadCase{"BlanksInsideBrackets", "Time", "server", "  padded  "},
-                    ReadCase{"SingleQuotesDropped", "time", "quoted", "x"},
-                    ReadCase{"UnmatchedQuoteKept", "time", "half", "\"open"},
-                    ReadCase{"EmptyValueIsPresent", "time", "empty", ""},
-                    ReadCase{"FirstMatchWins", "Option", "run", "1"},
-                    ReadCase{"DuplicateSectionCountsToo", "Option", "late", "here"},
-                    ReadCase{"LineWithoutEqualsIsNoKey", "Option", "just a remark", std::nullopt},
-                    ReadCase{"CommentIsNoKey", "Option", "; hand-written note", std::nullopt},
-                    ReadCase{"MissingKey", "Option", "nothing", std::nullopt},
-                    ReadCase{"MissingSection", "Lan", "Lan", std::nullopt},
-                    ReadCase{"KeyOfOtherSection", "time", "run", std::nullopt}),
-    testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Rules, ProfileDocumentRead, testing::ValuesIn(kReadCases),
+                         testing_support::CaseName());
+
+// The index a language file is read into answers every lookup as the document does.
+class ProfileIndexRead : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ProfileIndexRead, FindsTheValue)
+{
+    const ProfileIndex index(kSample);
+    EXPECT_EQ(index.Value(GetParam().section, GetParam().key), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, ProfileIndexRead, testing::ValuesIn(kReadCases), testing_support::CaseName());
+
+TEST(ProfileIndex, KnowsWhichSectionsHoldKeys)
+{
+    const ProfileIndex index("\xEF\xBB\xBF[General]\r\nLanguage=x\r\n[Empty]\r\n; note\r\n[general]\r\n");
+    EXPECT_TRUE(index.HasKeys("GENERAL"));
+    EXPECT_FALSE(index.HasKeys("Empty"));
+    EXPECT_FALSE(index.HasKeys("Missing"));
+    EXPECT_EQ(ProfileIndex("k=stray\n[S]\nk=" + std::string(3000, 'v') + "\n").Value("S", "k"),
+              std::string(2047, 'v'));
+}
 
 TEST(ProfileDocument, CutsAValueAt2047Bytes)
 {

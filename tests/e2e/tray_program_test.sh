@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program on a virtual display with a tray host: the tray icon, the hand-off of a second
-# start to the running copy, starting hidden in the tray, two starts at once, and a screenshot of
-# the main window under build/artifacts/.
+# start to the running copy, starting hidden in the tray, two starts at once, one copy per data
+# folder whatever the runtime folder, the data folder's safety at start, and screenshots under
+# build/artifacts/.
 set -euo pipefail
 quorvel=$(realpath "$1")
 artifacts=${QUORVEL_ARTIFACTS_DIR:-$(cd "$(dirname "$quorvel")/../.." && pwd)/artifacts}
@@ -175,6 +176,62 @@ running "$one" && survivors=$((survivors + 1))
 running "$two" && survivors=$((survivors + 1))
 [ "$survivors" -eq 1 ] || fail "$survivors copies run after two simultaneous starts"
 [ "$(icon_count)" -eq 1 ] || fail "$(icon_count) tray icons after two simultaneous starts"
+
+stop "$one"
+stop "$two"
+
+# 6. The lock lives with the data: a copy started without a runtime folder and one started with
+#    another one, on the same data folder, cannot both run; the later one hands over.
+shared=$work/shared
+make_data "$shared" $'[tray]\ntray=1\n'
+XDG_RUNTIME_DIR='' "$quorvel" --data-dir "$shared" --dry-run="$work/requests.log" >>"$work/quorvel.log" 2>&1 &
+alone=$!
+pids+=("$alone")
+eventually has_icon || fail "no tray icon for the copy without a runtime folder"
+mkdir -m 700 "$work/other-run"
+if XDG_RUNTIME_DIR=$work/other-run timeout 5 "$quorvel" --data-dir "$shared" --dry-run="$work/other.log" \
+  >"$work/other.out" 2>&1; then
+  running "$alone" || fail "the first copy ended"
+  eventually main_window_shown || fail "a start with another runtime folder did not bring the first copy out"
+else
+  fail "a copy with another runtime folder kept running beside the first on the same data folder"
+fi
+[ "$(icon_count)" -eq 1 ] || fail "$(icon_count) tray icons for one data folder"
+stop "$alone"
+
+# 7. A lock that cannot be taken refuses the start with a message, and nothing runs.
+blocked=$work/blocked
+make_data "$blocked"
+mkdir "$blocked/quorvel.lock"
+if timeout 5 "$quorvel" --data-dir "$blocked" --dry-run="$work/blocked.log" >"$work/blocked.out" 2>&1; then
+  fail "a start that could not take the lock ran or ended as if it could"
+fi
+grep -q "not starting" "$work/blocked.out" || fail "no message for a lock that cannot be taken: $(cat "$work/blocked.out")"
+
+# 8. Under umask 000 the data folder is still made user-only; temporary files left by killed saves
+#    go at the next start; a task.dat others can write is reported in a box (kept as a picture).
+fresh=$work/umask/new/data
+(umask 000 && timeout 3 "$quorvel" --data-dir "$fresh" --dry-run="$work/fresh.log" >/dev/null 2>&1) || true
+[ "$(stat -c %a "$fresh")" = 700 ] || fail "the data folder was made with mode $(stat -c %a "$fresh")"
+[ "$(stat -c %a "$work/umask/new")" = 700 ] || fail "its parent was made with mode $(stat -c %a "$work/umask/new")"
+open=$work/open
+make_data "$open"
+printf 'partial' >"$open/task.dat.Ab12Cd"
+printf 'partial' >"$open/wake.ini.xY3zQ9"
+touch -d '1 hour ago' "$open/task.dat.Ab12Cd" "$open/wake.ini.xY3zQ9"
+printf '%s\r\n' '22:30:00*Enabled*l1-EveryDay*********Shutdown*30*************Night shutdown' >"$open/task.dat"
+chmod 666 "$open/task.dat"
+"$quorvel" --data-dir "$open" --dry-run="$work/open.log" >"$work/open.out" 2>&1 &
+warned=$!
+pids+=("$warned")
+warning_box() { [ "$(xdotool search --onlyvisible --name '^Horalux  $' 2>/dev/null | grep -c . || true)" -ge 2 ]; }
+eventually warning_box || fail "no box warned of a task.dat others can write"
+sleep 0.5
+import -window root "$artifacts/unsafe_data_dir.png" || true
+grep -q "can be written by every user" "$work/open.out" || fail "no warning on standard error: $(cat "$work/open.out")"
+[ ! -e "$open/task.dat.Ab12Cd" ] && [ ! -e "$open/wake.ini.xY3zQ9" ] || fail "temporary files of killed saves were left"
+[ "$(stat -c %a "$open/task.dat")" = 666 ] || fail "the mode of task.dat was changed behind the user's back"
+stop "$warned"
 
 if [ "$failures" -eq 0 ]; then
   echo "tray program: all checks passed; screenshot $artifacts/main_window.png"

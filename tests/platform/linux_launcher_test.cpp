@@ -127,6 +127,32 @@ TEST_F(ShellOpenTest, FallsBackToGioWhenXdgOpenIsMissing)
     EXPECT_EQ(ArgumentsOf(gio), std::optional<std::string>("[open]\n[/home/anna/My Notes.pdf]\n"));
 }
 
+// A target the opener would take for one of its options ("--help", "--manual") names the file of
+// that name in the working folder instead, whichever opener gets it.
+TEST_F(ShellOpenTest, ATargetStartingWithAHyphenIsNeverAnOption)
+{
+    struct Case {
+        const char* opener;
+        const char* target;
+        const char* arguments;
+    };
+    const Case cases[] = {
+        {"xdg-open", "--help", "[./--help]\n"},
+        {"xdg-open", "-v x.pdf", "[./-v x.pdf]\n"},
+        {"gio", "--help", "[open]\n[./--help]\n"},
+        {"gio", "-", "[open]\n[./-]\n"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string folder = "hyphen" + std::to_string(n++);
+        const std::string opener = MakeScript(folder + "/" + c.opener);
+        UsePath(folder);
+        m_launcher.ShellOpen(c.target);
+        EXPECT_EQ(ArgumentsOf(opener), std::optional<std::string>(c.arguments))
+            << c.opener << " " << c.target;
+    }
+}
+
 TEST_F(ShellOpenTest, DoesNothingWithoutAnOpenerOrATarget)
 {
     std::filesystem::create_directory(m_dir.File("empty"));

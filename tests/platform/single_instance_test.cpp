@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,8 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
-#include <QSysInfo>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "platform/linux/lock_file_single_instance.h"
 
@@ -45,57 +48,98 @@ protected:
     {
         EnsureCoreApplication();
         ASSERT_TRUE(m_dir.isValid());
+        for (const char* name : {"data", "run", "other-run"}) {
+            ASSERT_TRUE(QDir(m_dir.path()).mkdir(name));
+        }
     }
     QString Folder() const { return m_dir.path(); }
+    QString Data() const { return QDir(Folder()).filePath("data"); }
+    QString Run() const { return QDir(Folder()).filePath("run"); }
+    QString LockPath() const { return QDir(Data()).filePath("quorvel.lock"); }
 
     QTemporaryDir m_dir;
 };
 
 TEST_F(SingleInstanceTest, FirstCopyRunsAndASecondHandsOverOneByte)
 {
-    LockFileSingleInstance first(Folder());
+    LockFileSingleInstance first(Data(), Run());
     ASSERT_EQ(first.Claim(), Role::First);
     QSignalSpy handOffs(&first, &quorvel::SingleInstance::HandOffReceived);
 
-    LockFileSingleInstance second(Folder());
+    LockFileSingleInstance second(Data(), Run());
     EXPECT_EQ(second.Claim(), Role::Second);
     EXPECT_TRUE(handOffs.wait(2000));
     EXPECT_EQ(handOffs.count(), 1);
 }
 
+// The lock lives with the data: a copy whose environment names another runtime folder still
+// finds the running one, and hands over to it instead of firing every task a second time.
+TEST_F(SingleInstanceTest, TwoCopiesOnOneDataFolderWithDifferentRuntimeFoldersCannotBothRun)
+{
+    LockFileSingleInstance first(Data(), Run());
+    ASSERT_EQ(first.Claim(), Role::First);
+    QSignalSpy handOffs(&first, &quorvel::SingleInstance::HandOffReceived);
+
+    LockFileSingleInstance second(Data(), QDir(Folder()).filePath("other-run"));
+    EXPECT_EQ(second.Claim(), Role::Second);
+    EXPECT_TRUE(handOffs.wait(2000));
+}
+
+TEST_F(SingleInstanceTest, CopiesOnTwoDataFoldersBothRunBesideOneRuntimeFolder)
+{
+    const QString otherData = QDir(Folder()).filePath("other-data");
+    ASSERT_TRUE(QDir().mkpath(otherData));
+    LockFileSingleInstance first(Data(), Run());
+    LockFileSingleInstance other(otherData, Run());
+    ASSERT_EQ(first.Claim(), Role::First);
+    ASSERT_EQ(other.Claim(), Role::First);
+    EXPECT_NE(first.SocketPath(), other.SocketPath());
+
+    // Each later start reaches its own data folder's copy.
+    QSignalSpy firstHandOffs(&first, &quorvel::SingleInstance::HandOffReceived);
+    QSignalSpy otherHandOffs(&other, &quorvel::SingleInstance::HandOffReceived);
+    LockFileSingleInstance later(otherData, Run());
+    EXPECT_EQ(later.Claim(), Role::Second);
+    EXPECT_TRUE(otherHandOffs.wait(2000));
+    EXPECT_EQ(firstHandOffs.count(), 0);
+}
+
 TEST_F(SingleInstanceTest, OnlyTheOwnerCanReachTheSocket)
 {
-    LockFileSingleInstance first(Folder());
+    LockFileSingleInstance first(Data(), Run());
     ASSERT_EQ(first.Claim(), Role::First);
     const QFileInfo socket(first.SocketPath());
     ASSERT_TRUE(socket.exists());
     const auto foreign =
         QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
     EXPECT_EQ(socket.permissions() & foreign, QFileDevice::Permissions{});
+    EXPECT_EQ(QFileInfo(first.LockPath()).permissions() & foreign, QFileDevice::Permissions{});
 }
 
 TEST_F(SingleInstanceTest, ALockLeftByACrashedCopyIsTakenOver)
 {
-    // A lock file in QLockFile's own layout whose holder is gone, plus its leftover socket file.
-    QFile lock(QDir(Folder()).filePath("Horalux.lock"));
+    // What a killed copy leaves: its lock file naming it and its socket file.
+    LockFileSingleInstance crashed(Data(), Run());
+    const QString leftoverSocket = crashed.SocketPath();
+    QFile lock(LockPath());
     ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-    lock.write(QByteArray::number(DeadPid()) + "\nquorvel\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.write(QByteArray::number(DeadPid()) + "\n" + QFile::encodeName(leftoverSocket) + "\n");
     lock.close();
-    QFile leftover(QDir(Folder()).filePath("Horalux"));
+    QFile leftover(leftoverSocket);
     ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
     leftover.close();
 
-    LockFileSingleInstance restarted(Folder());
+    LockFileSingleInstance restarted(Data(), Run());
     EXPECT_EQ(restarted.Claim(), Role::First);
     QSignalSpy handOffs(&restarted, &quorvel::SingleInstance::HandOffReceived);
-    LockFileSingleInstance later(Folder());
+    LockFileSingleInstance later(Data(), Run());
     EXPECT_EQ(later.Claim(), Role::Second);
     EXPECT_TRUE(handOffs.wait(2000));
 }
 
 TEST_F(SingleInstanceTest, ALiveCopysOldLockIsNeverTakenOver)
 {
-    LockFileSingleInstance first(Folder());
+    LockFileSingleInstance first(Data(), Run());
     ASSERT_EQ(first.Claim(), Role::First);
     // A copy that has run for a day: its lock file is old but its holder lives.
     QFile lock(first.LockPath());
@@ -104,17 +148,52 @@ TEST_F(SingleInstanceTest, ALiveCopysOldLockIsNeverTakenOver)
         lock.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
     lock.close();
 
-    LockFileSingleInstance second(Folder());
+    LockFileSingleInstance second(Data(), Run());
     EXPECT_EQ(second.Claim(), Role::Second);
 }
 
 TEST_F(SingleInstanceTest, ASecondCopyEndsEvenWhenTheFirstDoesNotListen)
 {
-    // The holder of the lock is alive (this process) but nobody listens on the socket.
-    QLockFile holder(QDir(Folder()).filePath("Horalux.lock"));
-    ASSERT_TRUE(holder.tryLock(0));
-    LockFileSingleInstance second(Folder());
+    // The lock is held (by this process) but nobody published a socket.
+    const int holder = ::open(QFile::encodeName(LockPath()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    LockFileSingleInstance second(Data(), Run());
     EXPECT_EQ(second.Claim(), Role::Second);
+    ::close(holder);
+}
+
+// A lock that can be neither taken nor checked must not let the copy run as if alone: it might
+// not be, and then every task would fire twice.
+TEST_F(SingleInstanceTest, ACopyThatCannotTakeOrCheckTheLockRefusesToRun)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const QString& data, const QString& lock)> plant;
+    };
+    const Case cases[] = {
+        {"missing data folder", [](const QString& data, const QString&) { QDir(data).removeRecursively(); }},
+        {"folder in the lock's place", [](const QString&, const QString& lock) { QDir().mkpath(lock); }},
+        {"link in the lock's place",
+         [](const QString& data, const QString& lock) {
+             QFile::link(QDir(data).filePath("elsewhere"), lock);
+         }},
+        {"FIFO in the lock's place",
+         [](const QString&, const QString& lock) { ::mkfifo(QFile::encodeName(lock).constData(), 0600); }},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString data = QDir(dir.path()).filePath("data");
+        ASSERT_TRUE(QDir().mkpath(data));
+        const QString lock = QDir(data).filePath("quorvel.lock");
+        c.plant(data, lock);
+
+        LockFileSingleInstance copy(data, Run());
+        EXPECT_EQ(copy.Claim(), Role::Refused) << c.name;
+        EXPECT_TRUE(copy.RefusalReason().contains(lock))
+            << c.name << ": " << copy.RefusalReason().toStdString();
+        EXPECT_TRUE(copy.RefusalReason().contains("not starting")) << c.name;
+    }
 }
 
 TEST_F(SingleInstanceTest, RuntimeFolderPrefersAPrivateXdgRuntimeDir)

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -174,6 +176,78 @@ TEST(DataDir, IsCreatedWithItsParents)
     EXPECT_TRUE(QFileInfo(dir).isDir());
     EXPECT_EQ(PrepareDataDir(dir), QString()) << "an existing folder is fine";
 }
+
+// The folder holds the tasks that run as the user: under a umask of 000 it would be open to all.
+TEST(DataDir, IsCreatedUserOnlyWhateverTheUmask)
+{
+    QTemporaryDir root;
+    const mode_t saved = ::umask(0);
+    const QString dir = root.filePath(QStringLiteral("a/b/Quorvel"));
+    const QString problem = PrepareDataDir(dir);
+    ::umask(saved);
+    ASSERT_EQ(problem, QString());
+    for (const QString& folder : {root.filePath("a"), root.filePath("a/b"), dir}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0700u) << folder.toStdString();
+    }
+}
+
+struct SafetyCase {
+    const char* name;
+    mode_t folderMode;
+    std::optional<mode_t> taskFileMode;  // none: no task.dat yet
+    bool foreignTaskFile;                // task.dat given to another user (needs root)
+    const char* warning;                 // a part of the warning; empty: none
+};
+
+const SafetyCase kSafetyCases[] = {
+    {"UserOnly", 0700, 0600, false, ""},
+    {"NoTaskFileYet", 0700, std::nullopt, false, ""},
+    {"ReadableByAll", 0755, 0644, false, ""},
+    {"FolderWritableByAll", 0777, 0600, false, "can be written by every user"},
+    {"FolderWritableByGroup", 0770, 0600, false, "can be written by its group"},
+    {"TaskFileWritableByAll", 0700, 0666, false, "task.dat can be written by every user"},
+    {"TaskFileOfAnotherUser", 0700, 0600, true, "task.dat belongs to another user"},
+};
+
+class DataDirSafety : public testing::TestWithParam<SafetyCase> {};
+
+TEST_P(DataDirSafety, WarnsOfWhatOthersCouldChangeAndChangesNoMode)
+{
+    const SafetyCase& c = GetParam();
+    if (c.foreignTaskFile && ::geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser can give a file away";
+    }
+    QTemporaryDir root;
+    const QString dir = root.filePath(QStringLiteral("data"));
+    const QString taskFile = dir + QStringLiteral("/task.dat");
+    ASSERT_TRUE(QDir().mkdir(dir));
+    if (c.taskFileMode) {
+        ASSERT_EQ(WriteFileAtomically(taskFile.toStdString(), "", *c.taskFileMode), "");
+        ASSERT_EQ(::chmod(QFile::encodeName(taskFile).constData(), *c.taskFileMode), 0);
+    }
+    if (c.foreignTaskFile) {
+        ASSERT_EQ(::chown(QFile::encodeName(taskFile).constData(), 4242, 4242), 0);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(dir).constData(), c.folderMode), 0);
+
+    const QString warning = DataDirSafetyWarning(dir);
+
+    if (*c.warning == '\0') {
+        EXPECT_EQ(warning, QString());
+    } else {
+        EXPECT_TRUE(warning.contains(QString::fromLatin1(c.warning))) << warning.toStdString();
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(dir).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, c.folderMode) << "the user's own choice of mode stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DataDirSafety, testing::ValuesIn(kSafetyCases),
+                         [](const testing::TestParamInfo<SafetyCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 // A regular file in the way stops even the superuser, so this holds wherever the tests run.
 TEST(DataDir, ThatCannotBeCreatedGivesAMessageNamingIt)

@@ -1,6 +1,7 @@
 #include "ui/lang/lang_mgr.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "../core/returns_in_child.h"
 #include "core/settings/profile_file.h"
 #include "lang_test_support.h"
 #include "platform/ini_lang_manager_store.h"
@@ -91,6 +93,21 @@ TEST_F(LangMgrTest, LeavesOutFilesTooLargeToBeLanguageFiles)
     TLangMgr mgr(m_folder.Config());
 
     EXPECT_TRUE(mgr.Items().isEmpty());
+}
+
+// A FIFO named like a language file would hold start-up in open() until someone wrote to it.
+TEST_F(LangMgrTest, PassesOverAFifoWithoutWaitingForIt)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(m_folder.File("Quorvel.AAA")).constData(), 0600), 0);
+    m_folder.Write("Quorvel.FRA", kFrench);
+    const auto listsOnlyFrench = [this] {
+        const TLangMgr mgr(m_folder.Config());
+        return mgr.Items().size() == 1 && mgr.Items()[0].FileName == m_folder.File("Quorvel.FRA");
+    };
+    EXPECT_EQ(testing_support::ReturnsInChild(listsOnlyFrench), testing_support::ChildOutcome::True);
+    QString refusal;
+    EXPECT_EQ(LangFile::Open(m_folder.File("Quorvel.AAA"), &refusal), nullptr);
+    EXPECT_TRUE(refusal.contains(QStringLiteral("not a regular file"))) << refusal.toStdString();
 }
 
 struct InitialCase {
@@ -274,6 +291,9 @@ TEST_F(LangMgrTest, LangFileStrReadsTheStoredLanguage)
     EXPECT_EQ(
         mgr.LangFileStr(QStringLiteral("WakeDll"), QStringLiteral("Missing"), QStringLiteral("default")),
         QStringLiteral("default"));
+    // The file read once is kept only while it stays as it was.
+    m_folder.Write("Quorvel.FRA", kFrench + "[WakeDll]\r\nMessage=Veille longue\r\n");
+    EXPECT_EQ(message(), QStringLiteral("Veille longue"));
     m_folder.Remove("Quorvel.FRA");
     EXPECT_EQ(message(), QStringLiteral("Deep sleep"));
 }

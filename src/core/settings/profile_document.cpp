@@ -1,5 +1,8 @@
 #include "core/settings/profile_document.h"
 
+#include <unordered_set>
+#include <utility>
+
 #include "core/settings/profile_line.h"
 #include "core/text/ascii_blanks.h"
 #include "core/text/ascii_case.h"
@@ -9,25 +12,10 @@ namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
-bool IsQuote(char c)
-{
-    return c == '"' || c == '\'';
-}
-
-// A value wrapped in a matching pair of quotes reads back without them, which is also the way to
-// store a value whose own blanks at either end must survive the trimming.
-std::string_view Unquote(std::string_view value)
-{
-    if (value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front()) {
-        return value.substr(1, value.size() - 2);
-    }
-    return value;
-}
-
 std::string StoredForm(std::string_view value)
 {
-    const bool needsQuotes =
-        !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) || Unquote(value) != value);
+    const bool needsQuotes = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) ||
+                                                UnquoteProfileValue(value) != value);
     if (needsQuotes) {
         return "\"" + std::string(value) + "\"";
     }
@@ -39,15 +27,22 @@ bool HasLineBreak(std::string_view text)
     return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
-void AddUnique(std::vector<std::string>& names, std::string_view name)
-{
-    for (const auto& known : names) {
-        if (EqualsIgnoreAsciiCase(known, name)) {
-            return;
+// Names as spelt at their first appearance; a set of folded names keeps this linear, since a
+// language file may hold hundreds of thousands of keys.
+class UniqueNames {
+public:
+    void Add(std::string_view name)
+    {
+        if (m_seen.insert(FoldedProfileName(name)).second) {
+            m_names.emplace_back(name);
         }
     }
-    names.emplace_back(name);
-}
+    std::vector<std::string> Take() { return std::move(m_names); }
+
+private:
+    std::unordered_set<std::string> m_seen;
+    std::vector<std::string> m_names;
+};
 
 }  // namespace
 
@@ -95,7 +90,7 @@ std::optional<std::string> ProfileDocument::Value(std::string_view section, std:
             inSection = EqualsIgnoreAsciiCase(line.name, TrimBlanks(section));
         } else if (inSection && line.kind == ProfileLine::Kind::Key &&
                    EqualsIgnoreAsciiCase(line.name, wantedKey)) {
-            return std::string(Unquote(line.value).substr(0, kMaxValueLength));
+            return std::string(UnquoteProfileValue(line.value).substr(0, kMaxValueLength));
         }
     }
     return std::nullopt;
@@ -103,29 +98,29 @@ std::optional<std::string> ProfileDocument::Value(std::string_view section, std:
 
 std::vector<std::string> ProfileDocument::KeyNames(std::string_view section) const
 {
-    std::vector<std::string> names;
+    UniqueNames names;
     bool inSection = false;
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         const ProfileLine line = ParseProfileLine(std::string_view(m_lines[i].text).substr(LeadSkip(i)));
         if (line.kind == ProfileLine::Kind::Section) {
             inSection = EqualsIgnoreAsciiCase(line.name, TrimBlanks(section));
         } else if (inSection && line.kind == ProfileLine::Kind::Key) {
-            AddUnique(names, line.name);
+            names.Add(line.name);
         }
     }
-    return names;
+    return names.Take();
 }
 
 std::vector<std::string> ProfileDocument::SectionNames() const
 {
-    std::vector<std::string> names;
+    UniqueNames names;
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         const ProfileLine line = ParseProfileLine(std::string_view(m_lines[i].text).substr(LeadSkip(i)));
         if (line.kind == ProfileLine::Kind::Section && !line.name.empty()) {
-            AddUnique(names, line.name);
+            names.Add(line.name);
         }
     }
-    return names;
+    return names.Take();
 }
 
 void ProfileDocument::EnsureEnded(std::size_t index)

@@ -1,6 +1,7 @@
 #include "core/settings/profile_line.h"
 
 #include "core/text/ascii_blanks.h"
+#include "core/text/ascii_case.h"
 
 namespace quorvel {
 
@@ -42,6 +43,32 @@ ProfileLine ParseProfileLine(std::string_view text)
     line.value = TrimBlanks(text.substr(start));
     line.valueStart = start;
     return line;
+}
+
+namespace {
+
+bool IsQuote(char c)
+{
+    return c == '"' || c == '\'';
+}
+
+}  // namespace
+
+std::string_view UnquoteProfileValue(std::string_view value)
+{
+    if (value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front()) {
+        return value.substr(1, value.size() - 2);
+    }
+    return value;
+}
+
+std::string FoldedProfileName(std::string_view name)
+{
+    std::string folded(name);
+    for (char& c : folded) {
+        c = FoldAsciiCase(c);
+    }
+    return folded;
 }
 
 }  // namespace quorvel

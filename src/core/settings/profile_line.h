@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace quorvel {
@@ -19,5 +20,12 @@ struct ProfileLine {
 
 // Reads one line (without its line end). Views point into `text`.
 ProfileLine ParseProfileLine(std::string_view text);
+
+// A stored value wrapped in a matching pair of quotes reads back without them, which is also the
+// way to store a value whose own blanks at either end must survive the trimming.
+std::string_view UnquoteProfileValue(std::string_view value);
+
+// The text of one name folded to ASCII lower case, for lookups that ignore case.
+std::string FoldedProfileName(std::string_view name);
 
 }  // namespace quorvel

@@ -23,7 +23,8 @@ enum class ReadOutcome { Read, Missing, Failed };
 // Like ReadWholeFile, but keeps "not there" apart from "there and unreadable".
 ReadOutcome ReadBytes(const std::string& path, TaskFileText& contents, std::string& error)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: a FIFO in the file's place must not hold start-up in open() until a writer comes.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
             return ReadOutcome::Missing;
@@ -31,12 +32,18 @@ ReadOutcome ReadBytes(const std::string& path, TaskFileText& contents, std::stri
         error = "cannot open " + path + ": " + std::strerror(errno);
         return ReadOutcome::Failed;
     }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        // A FIFO or device could feed bytes forever or never; only a plain file holds tasks.
+        error = "cannot read " + path + ": not a regular file";
+        ::close(fd);
+        return ReadOutcome::Failed;
+    }
     // Sized from the file as it stands, so that the whole of it comes in with one read; one byte
     // more lets the next read see the end without growing. A file that grows meanwhile is still
     // read to its end.
-    struct stat info {};
     std::size_t expected = 0;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+    if (info.st_size > 0) {
         expected = static_cast<std::size_t>(info.st_size);
     }
     std::size_t capacity = std::max<std::size_t>(expected + 1, kMinimumReadSize);

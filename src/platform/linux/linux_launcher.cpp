@@ -36,7 +36,13 @@ void LinuxLauncher::ShellOpen(const std::string& target)
     if (target.empty()) {
         return;
     }
-    const QString decoded = DecodeTaskText(target);
+    // xdg-open knows no "--" (and gio keeps a "--" followed by "-x" as a file name), so a target
+    // that would read as an option is named through its folder instead: "./-x" is the same file
+    // as "-x". No address starts with "-".
+    QString decoded = DecodeTaskText(target);
+    if (decoded.startsWith(u'-')) {
+        decoded.prepend(QStringLiteral("./"));
+    }
     if (QProcess::startDetached(QStringLiteral("xdg-open"), {decoded})) {
         return;
     }

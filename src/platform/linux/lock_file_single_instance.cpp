@@ -1,14 +1,19 @@
 #include "platform/linux/lock_file_single_instance.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QThread>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace quorvel {
 
@@ -16,9 +21,13 @@ namespace {
 
 // sockaddr_un holds 108 bytes with the terminating zero; stay clear of it.
 constexpr qsizetype kMaxSocketPath = 100;
+// "/Horalux-" and two 16-digit numbers.
+constexpr qsizetype kSocketNameLength = 42;
 
 // How long a later copy keeps trying to reach a first copy that may still be starting.
 constexpr int kHandOverMs = 1500;
+
+const char* const kLockName = "quorvel.lock";
 
 bool IsPrivateFolder(const QString& folder)
 {
@@ -30,7 +39,12 @@ bool IsPrivateFolder(const QString& folder)
 
 bool SocketFits(const QString& folder)
 {
-    return QFile::encodeName(folder + QStringLiteral("/Horalux")).size() < kMaxSocketPath;
+    return QFile::encodeName(folder).size() + kSocketNameLength < kMaxSocketPath;
+}
+
+QString ErrnoText()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
 }
 
 }  // namespace
@@ -50,40 +64,66 @@ QString RuntimeFolderForSingleInstance(const QString& xdgRuntimeDir, const QStri
     return IsPrivateFolder(tmp) ? tmp : dataDir;
 }
 
-LockFileSingleInstance::LockFileSingleInstance(QString folder, QString name, QObject* parent)
-    : SingleInstance(parent), m_folder(std::move(folder)), m_name(std::move(name))
+LockFileSingleInstance::LockFileSingleInstance(QString dataDir, QString socketFolder, QObject* parent)
+    : SingleInstance(parent), m_dataDir(std::move(dataDir)), m_socketFolder(std::move(socketFolder))
 {
     connect(&m_server, &QLocalServer::newConnection, this, &LockFileSingleInstance::AcceptHandOff);
 }
 
-LockFileSingleInstance::~LockFileSingleInstance() = default;
+LockFileSingleInstance::~LockFileSingleInstance()
+{
+    m_server.close();
+    if (m_lockFd >= 0) {
+        ::close(m_lockFd);  // releases the lock
+    }
+}
 
 QString LockFileSingleInstance::LockPath() const
 {
-    return QDir(m_folder).filePath(m_name + QStringLiteral(".lock"));
+    return QDir(m_dataDir).filePath(QString::fromLatin1(kLockName));
 }
 
 QString LockFileSingleInstance::SocketPath() const
 {
-    return QDir(m_folder).filePath(m_name);
+    struct stat info {};
+    if (::stat(QFile::encodeName(m_dataDir).constData(), &info) != 0) {
+        return QDir(m_socketFolder).filePath(QStringLiteral("Horalux"));
+    }
+    return QDir(m_socketFolder)
+        .filePath(QStringLiteral("Horalux-%1-%2")
+                      .arg(qulonglong(info.st_dev), 0, 16)
+                      .arg(qulonglong(info.st_ino), 0, 16));
+}
+
+SingleInstance::Role LockFileSingleInstance::Refuse(const QString& reason)
+{
+    m_refusalReason = reason + QStringLiteral("; not starting, so that no task runs twice");
+    return Role::Refused;
 }
 
 SingleInstance::Role LockFileSingleInstance::Claim()
 {
-    m_lock = std::make_unique<QLockFile>(LockPath());
-    // A running copy never refreshes its lock; only a dead holder makes it stale, never its age.
-    m_lock->setStaleLockTime(0);
-    if (m_lock->tryLock(0)) {
-        Listen();
-        return Role::First;
+    const QByteArray path = QFile::encodeName(LockPath());
+    // O_NOFOLLOW and O_NONBLOCK: neither a planted link nor a FIFO may steer or hold us.
+    m_lockFd =
+        ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
+    if (m_lockFd < 0) {
+        return Refuse(QStringLiteral("cannot open the lock file %1: %2").arg(LockPath(), ErrnoText()));
     }
-    if (m_lock->error() != QLockFile::LockFailedError) {
-        std::fprintf(stderr, "quorvel: cannot create %s; another copy may run at the same time\n",
-                     qPrintable(LockPath()));
-        return Role::First;
+    struct stat info {};
+    if (::fstat(m_lockFd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        return Refuse(QStringLiteral("the lock file %1 is not a regular file").arg(LockPath()));
     }
-    HandOver();
-    return Role::Second;
+    if (::flock(m_lockFd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) {
+            HandOver();
+            return Role::Second;
+        }
+        return Refuse(QStringLiteral("cannot lock %1: %2").arg(LockPath(), ErrnoText()));
+    }
+    Listen();
+    PublishSocketPath();
+    return Role::First;
 }
 
 void LockFileSingleInstance::Listen()
@@ -96,6 +136,30 @@ void LockFileSingleInstance::Listen()
                      "quorvel: cannot listen on %s: %s; a later start will not bring this window back\n",
                      qPrintable(SocketPath()), qPrintable(m_server.errorString()));
     }
+}
+
+void LockFileSingleInstance::PublishSocketPath() const
+{
+    // Our process id for a person looking, then the socket a later copy hands over on.
+    const QByteArray text =
+        QByteArray::number(qint64(::getpid())) + '\n' + QFile::encodeName(m_server.fullServerName()) + '\n';
+    if (::ftruncate(m_lockFd, 0) != 0 ||
+        ::pwrite(m_lockFd, text.constData(), size_t(text.size()), 0) != text.size()) {
+        std::fprintf(stderr, "quorvel: cannot write %s: %s; a later start will not bring this window back\n",
+                     qPrintable(LockPath()), std::strerror(errno));
+    }
+}
+
+QString LockFileSingleInstance::PublishedSocketPath() const
+{
+    char buffer[4096];
+    const ssize_t n = ::pread(m_lockFd, buffer, sizeof buffer, 0);
+    if (n <= 0) {
+        return {};
+    }
+    const QList<QByteArray> lines = QByteArray(buffer, n).split('\n');
+    // Only a whole line counts: the holder may be writing it right now.
+    return lines.size() >= 3 ? QFile::decodeName(lines[1]) : QString();
 }
 
 void LockFileSingleInstance::AcceptHandOff()
@@ -112,13 +176,17 @@ void LockFileSingleInstance::HandOver() const
 {
     const QDeadlineTimer deadline(kHandOverMs);
     while (!deadline.hasExpired()) {
-        QLocalSocket socket;
-        socket.connectToServer(SocketPath());
-        if (socket.waitForConnected(int(qMin<qint64>(200, deadline.remainingTime())))) {
-            socket.write(QByteArray(1, '\0'));
-            socket.waitForBytesWritten(500);
-            socket.disconnectFromServer();
-            return;
+        // Read afresh each time: the holder writes its socket's path once it listens.
+        const QString socketPath = PublishedSocketPath();
+        if (!socketPath.isEmpty()) {
+            QLocalSocket socket;
+            socket.connectToServer(socketPath);
+            if (socket.waitForConnected(int(qMin<qint64>(200, deadline.remainingTime())))) {
+                socket.write(QByteArray(1, '\0'));
+                socket.waitForBytesWritten(500);
+                socket.disconnectFromServer();
+                return;
+            }
         }
         // The first copy holds the lock but may not listen yet.
         QThread::msleep(50);

@@ -8,7 +8,7 @@
 
 namespace quorvel {
 
-class ProfileDocument;
+class ProfileIndex;
 
 // One language file, read once and kept in memory while it is current. Values are decoded for
 // display: as UTF-8 when the whole file is valid UTF-8 (a byte-order mark is allowed), else in
@@ -18,8 +18,10 @@ public:
     // Files larger than this are not language files; they are not read at all.
     static constexpr std::size_t kMaxFileSize = 4 * 1024 * 1024;
 
-    // Nothing when the file cannot be read or is too large.
-    static std::unique_ptr<LangFile> Open(const QString& path);
+    // Nothing when the file cannot be read, is too large or is not a regular file (a FIFO or a
+    // device could hold the caller forever); then `refusal`, when given, says why for the last
+    // two. Never waits for a writer.
+    static std::unique_ptr<LangFile> Open(const QString& path, QString* refusal = nullptr);
     static std::unique_ptr<LangFile> FromBytes(std::string bytes);
     ~LangFile();
     LangFile(const LangFile&) = delete;
@@ -41,7 +43,7 @@ public:
 private:
     explicit LangFile(std::string bytes);
 
-    std::unique_ptr<ProfileDocument> m_profile;
+    std::unique_ptr<ProfileIndex> m_profile;
     const char* m_codePage = "UTF-8";
 };
 

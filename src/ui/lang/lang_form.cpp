@@ -97,7 +97,7 @@ void TLangForm::LanguageChanged()
     if (path.isEmpty()) {
         return;
     }
-    m_languageFile = quorvel::LangFile::Open(path);
+    m_languageFile = m_langMgr->OpenLangFile(path);
     if (!m_languageFile) {
         return;  // gone since start-up: the window keeps what it shows
     }

@@ -60,6 +60,6 @@ private:
     QWidget& m_window;
     QString m_className;
     TLangMgr* m_langMgr;
-    std::unique_ptr<quorvel::LangFile> m_languageFile;  // the current language's file, or none
+    std::shared_ptr<const quorvel::LangFile> m_languageFile;  // the current language's file, or none
     std::unique_ptr<SectionLookup> m_lookup;
 };

@@ -106,7 +106,11 @@ void TLangMgr::FindLanguageFiles()
                 continue;
             }
             const QString path = QDir(folder).absoluteFilePath(name);
-            const auto file = quorvel::LangFile::Open(path);
+            QString refusal;
+            const auto file = quorvel::LangFile::Open(path, &refusal);
+            if (!refusal.isEmpty()) {
+                std::fprintf(stderr, "quorvel: %s\n", qPrintable(refusal));
+            }
             if (!file || !file->HasGeneralKeys()) {
                 continue;
             }
@@ -235,9 +239,14 @@ QString TLangMgr::LangFileStr(const QString& section, const QString& key, const 
     } else {
         return defaultText;
     }
-    const auto file = quorvel::LangFile::Open(path);
+    const auto file = OpenLangFile(path);
     if (!file) {
         return defaultText;
     }
     return file->Value(section.toStdString(), key.toStdString()).value_or(defaultText);
+}
+
+std::shared_ptr<const quorvel::LangFile> TLangMgr::OpenLangFile(const QString& path) const
+{
+    return m_fileCache.Open(path);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/lang_manager_store.h"
+#include "ui/lang/lang_file_cache.h"
 #include "ui/lang/lang_item.h"
 
 class TLangForm;
@@ -53,6 +54,9 @@ public:
     // what stays fixed after construction and the store file, so any thread may call it.
     QString LangFileStr(const QString& section, const QString& key, const QString& defaultText) const;
 
+    // The language file at `path`, read once and shared while it stays unchanged.
+    std::shared_ptr<const quorvel::LangFile> OpenLangFile(const QString& path) const;
+
     // File name stem of language files: Quorvel.<ext>, matched without regard to case.
     static constexpr const char* kFileStem = "Quorvel";
     static constexpr const char* kUnknownName = "<Unknown>";
@@ -74,4 +78,5 @@ private:
     QList<TLangForm*> m_windowList;
     QString m_localeExtension;                            // fixed once the files are found
     std::unique_ptr<quorvel::QtStandardTexts> m_qtTexts;  // null: Qt's texts are left alone
+    quorvel::LangFileCache m_fileCache;
 };
