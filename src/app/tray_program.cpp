@@ -11,7 +11,7 @@
 #include "core/settings/settings_store.h"
 #include "core/time/time_format.h"
 #include "platform/linux/lock_file_single_instance.h"
-#include "platform/local_clock.h"
+#include "platform/linux/local_clock.h"
 #include "ui/editor/open_task_editor.h"
 #include "ui/lang/lang_mgr.h"
 #include "ui/main/main_form.h"

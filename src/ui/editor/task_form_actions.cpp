@@ -11,7 +11,7 @@
 #include "core/editor/action_rules.h"
 #include "core/editor/program_value.h"
 #include "platform/platform_services.h"
-#include "platform/task_text_decoding.h"
+#include "ui/text/task_text_decoding.h"
 #include "ui/editor/bold_caption.h"
 #include "ui/editor/field_note.h"
 #include "ui/editor/program_form.h"
