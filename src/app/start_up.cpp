@@ -2,8 +2,8 @@
 
 #include "app/command_line.h"
 #include "app/data_dir.h"
-#include "app/list_command.h"
 #include "app/lang_template_command.h"
+#include "app/list_command.h"
 #include "core/app_info.h"
 #include "platform/platform_factory.h"
 

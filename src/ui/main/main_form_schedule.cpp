@@ -9,8 +9,8 @@
 #include "platform/linux/free_memory.h"
 #include "platform/linux/local_to_utc.h"
 #include "platform/platform_services.h"
-#include "ui/text/task_text_decoding.h"
 #include "ui/main/main_form.h"
+#include "ui/text/task_text_decoding.h"
 
 namespace quorvel {
 
