@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Configures and builds Quorvel in ./build (Ninja, both cores).
+# Configures and builds Quorvel in ./build (Ninja, both cores). Arguments go to CMake's configure
+# step, e.g. -DQUORVEL_WARNINGS_AS_ERRORS=ON.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# A compiler cache, where installed, makes a rebuild after a small change quick.
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@"
 cmake --build "$root/build" --parallel "$(nproc)"

@@ -11,10 +11,10 @@
 #include "core/schedule/schedule_build.h"
 #include "core/schedule/schedule_listing.h"
 #include "core/time/time_format.h"
-#include "platform/ini_lang_manager_store.h"
+#include "platform/linux/ini_lang_manager_store.h"
 #include "ui/lang/lang_file_lookup.h"
 #include "ui/lang/lang_mgr.h"
-#include "platform/task_text_decoding.h"
+#include "ui/text/task_text_decoding.h"
 
 namespace quorvel {
 

@@ -8,7 +8,7 @@
 #include "app/start_up.h"
 #include "app/tray_program.h"
 #include "core/app_info.h"
-#include "platform/local_clock.h"
+#include "platform/linux/local_clock.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "app/task_execution.h"
 #include "core/settings/settings_store.h"
 #include "core/time/time_format.h"
-#include "platform/local_clock.h"
+#include "platform/linux/local_clock.h"
 #include "platform/platform_factory.h"
 #include "ui/editor/open_task_editor.h"
 #include "ui/lang/lang_mgr.h"

@@ -1,11 +1,18 @@
 #include "platform/platform_factory.h"
 
-#include "platform/ini_lang_manager_store.h"
+#include "platform/linux/ini_lang_manager_store.h"
 #include "platform/linux/linux_launcher.h"
 #include "platform/linux/linux_power_backend.h"
 #include "platform/linux/linux_process_control.h"
 #include "platform/linux/lock_file_single_instance.h"
 #include "platform/recording/recording_backend.h"
+#include "platform/unsupported/unsupported_auto_logon.h"
+#include "platform/unsupported/unsupported_autostart.h"
+#include "platform/unsupported/unsupported_clock_sync.h"
+#include "platform/unsupported/unsupported_dial_up.h"
+#include "platform/unsupported/unsupported_macro_recorder.h"
+#include "platform/unsupported/unsupported_macro_replayer.h"
+#include "platform/unsupported/unsupported_system_clock.h"
 
 namespace quorvel {
 namespace {
@@ -26,20 +33,24 @@ PlatformBuild BuildRecording(const std::string& requestLogFile, const RequestLog
     return PlatformBuild{RecordingBackend(log).Services(), {}};
 }
 
-// Requests are carried out where a Linux backend exists; the services without one yet are
-// recorded to standard error instead.
-PlatformBuild BuildLinux(const RequestLog::Clock& clock)
+// Requests are carried out where a Linux backend exists. A service without one says so when
+// asked, rather than pretend: only a dry run records requests.
+PlatformBuild BuildLinux()
 {
-    PlatformBuild build = BuildRecording({}, clock);
-    if (build.services) {
-        // Services with a Linux backend replace their recorded stand-ins.
-        build.services->langManagerStore =
-            std::make_shared<IniLangManagerStore>(IniLangManagerStore::DefaultPath());
-        build.services->launcher = std::make_shared<LinuxLauncher>();
-        build.services->processControl = std::make_shared<LinuxProcessControl>();
-        LinuxPowerBackend(LinuxPowerSetup::FromEnvironment()).FillServices(*build.services);
-    }
-    return build;
+    const NoticeSink notices = StandardErrorNoticeSink();
+    PlatformServices services;
+    LinuxPowerBackend(LinuxPowerSetup::FromEnvironment()).FillServices(services);
+    services.launcher = std::make_shared<LinuxLauncher>();
+    services.processControl = std::make_shared<LinuxProcessControl>();
+    services.langManagerStore = std::make_shared<IniLangManagerStore>(IniLangManagerStore::DefaultPath());
+    services.systemClock = std::make_shared<UnsupportedSystemClock>(notices);
+    services.clockSync = std::make_shared<UnsupportedClockSync>(notices);
+    services.macroReplayer = std::make_shared<UnsupportedMacroReplayer>(notices);
+    services.macroRecorder = std::make_shared<UnsupportedMacroRecorder>();
+    services.dialUp = std::make_shared<UnsupportedDialUp>(notices);
+    services.autostart = std::make_shared<UnsupportedAutostart>(notices);
+    services.autoLogon = std::make_shared<UnsupportedAutoLogon>(notices);
+    return PlatformBuild{std::move(services), {}};
 }
 
 }  // namespace
@@ -50,9 +61,9 @@ PlatformBuild BuildPlatformServices(const PlatformChoice& choice, const RequestL
         case PlatformBackend::Recording:
             return BuildRecording(choice.requestLogFile, clock);
         case PlatformBackend::Linux:
-            return BuildLinux(clock);
+            return BuildLinux();
     }
-    return BuildLinux(clock);
+    return BuildLinux();
 }
 
 std::unique_ptr<SingleInstance> CreateSingleInstance(const QString& dataDir)

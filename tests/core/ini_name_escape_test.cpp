@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include "case_name.h"
 
 namespace quorvel {
 namespace {
@@ -27,13 +28,14 @@ TEST_P(IniNameEscapeTest, EscapesAndComesBack)
     EXPECT_EQ(UnescapeIniName(GetParam().escaped), GetParam().back);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, IniNameEscapeTest,
-    testing::Values(EscapeCase{"  My ISP  ", "My_ISP", "My ISP"},
-                    EscapeCase{"john@example_x\\y", "john\\Aexample\\_x\\\\y", "john@example_x\\y"},
-                    EscapeCase{"a=b", "a\\-b", "a=b"}, EscapeCase{"\\_", "\\\\\\_", "\\_"},
-                    EscapeCase{"   ", "", ""}, EscapeCase{"", "", ""},
-                    EscapeCase{"caf\xE9", "caf\xE9", "caf\xE9"}));
+INSTANTIATE_TEST_SUITE_P(Cases, IniNameEscapeTest,
+                         testing::Values(EscapeCase{"  My ISP  ", "My_ISP", "My ISP"},
+                                         EscapeCase{"john@example_x\\y", "john\\Aexample\\_x\\\\y",
+                                                    "john@example_x\\y"},
+                                         EscapeCase{"a=b", "a\\-b", "a=b"},
+                                         EscapeCase{"\\_", "\\\\\\_", "\\_"}, EscapeCase{"   ", "", ""},
+                                         EscapeCase{"", "", ""}, EscapeCase{"caf\xE9", "caf\xE9", "caf\xE9"}),
+                         testing_support::TextCaseName<&EscapeCase::name>());
 
 TEST(UnescapeIniName, KeepsABackslashThatStartsNoPair)
 {

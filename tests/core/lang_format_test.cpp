@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "case_name.h"
 
 namespace quorvel {
 namespace {
@@ -42,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Arguments left over are ignored: a translation may leave one out.
         FormatCase{"Done", Args{S("x"), 1LL}, S("Done")},
         // A directive's text is inserted as is, never read as a pattern again.
-        FormatCase{"%s", Args{S("%d%n%s")}, S("%d%n%s")}));
+        FormatCase{"%s", Args{S("%d%n%s")}, S("%d%n%s")}),
+    testing_support::TextCaseName<&FormatCase::pattern>());
 
 INSTANTIATE_TEST_SUITE_P(Refused, FormatLangTextTest,
                          testing::Values(FormatCase{"Wait %d secs", Args{S("ten")}, std::nullopt},
@@ -59,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Refused, FormatLangTextTest,
                                          FormatCase{"%5%", {}, std::nullopt},
                                          // A hostile width would ask for gigabytes of padding.
                                          FormatCase{"%2147483647d", Args{1LL}, std::nullopt},
-                                         FormatCase{"%1025s", Args{S("a")}, std::nullopt}));
+                                         FormatCase{"%1025s", Args{S("a")}, std::nullopt}),
+                         testing_support::TextCaseName<&FormatCase::pattern>());
 
 TEST(FormatLangText, AcceptsTheLargestWidth)
 {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <vector>
+#include "case_name.h"
 
 namespace quorvel {
 namespace {
@@ -35,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                     AbbreviationCase{"FR_fr", "FRA"}, AbbreviationCase{"sr_RS", "SRB"},
                     AbbreviationCase{"sr_RS@latin", "SRL"}, AbbreviationCase{"C", "ENU"},
                     AbbreviationCase{"C.UTF-8", "ENU"}, AbbreviationCase{"POSIX", "ENU"},
-                    AbbreviationCase{"", "ENU"}, AbbreviationCase{"eo.UTF-8", ""}));
+                    AbbreviationCase{"", "ENU"}, AbbreviationCase{"eo.UTF-8", ""}),
+    testing_support::TextCaseName<&AbbreviationCase::locale>());
 
 TEST(MessagesLocaleName, FollowsPosixPrecedence)
 {

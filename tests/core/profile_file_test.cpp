@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "scratch_dir.h"
 
 namespace quorvel {
@@ -101,7 +102,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProfileFileBool,
                                          BoolCase{"99999999999999999999", false, true},
                                          BoolCase{"", true, true}, BoolCase{"", false, false},
                                          BoolCase{"yes", true, true}, BoolCase{"yes", false, false},
-                                         BoolCase{"1a", false, false}, BoolCase{"-", true, true}));
+                                         BoolCase{"1a", false, false}, BoolCase{"-", true, true}),
+                         [](const testing::TestParamInfo<BoolCase>& caseInfo) {
+                             return testing_support::NameOfText(caseInfo.param.stored) +
+                                    (caseInfo.param.defaultValue ? "_DefaultTrue" : "_DefaultFalse");
+                         });
 
 TEST_F(ProfileFileTest, WritesBoolsAsOneAndZero)
 {

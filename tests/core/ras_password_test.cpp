@@ -47,7 +47,10 @@ TEST_P(RasPasswordRoundTrip, DecodesToTheSamePassword)
 INSTANTIATE_TEST_SUITE_P(Lengths, RasPasswordRoundTrip,
                          testing::Values(LengthCase{0, 5}, LengthCase{1, 5}, LengthCase{9, 5},
                                          LengthCase{10, 6}, LengthCase{11, 6}, LengthCase{12, 7},
-                                         LengthCase{255, 128}));
+                                         LengthCase{255, 128}),
+                         [](const testing::TestParamInfo<LengthCase>& caseInfo) {
+                             return "Length" + std::to_string(caseInfo.param.length);
+                         });
 
 TEST(EncodeRasPassword, MatchesTheStoredForm)
 {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "core/schedule/order_tasks.h"
 #include "core/schedule/schedule_build.h"
 #include "core/tasks/task_line.h"
@@ -120,6 +121,7 @@ TEST(OrderTasks, EveryLineIsKeptWithItsOwnRow)
 }
 
 struct KeyCase {
+    const char* name;
     LocalMoment occurrence;
     LocalMoment now;
     std::int64_t key;
@@ -134,13 +136,15 @@ TEST_P(OrderKey, IsWholeSecondsTruncatedTowardZero)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OrderKey,
-    ::testing::Values(KeyCase{At(2024, 5, 14, 12, 0, 0), At(2024, 5, 14, 12, 0, 0), 0},
-                      KeyCase{At(2024, 5, 14, 12, 0, 0), At(2024, 5, 14, 11, 59, 59, 500), 0},
-                      KeyCase{At(2024, 5, 14, 12, 0, 0), At(2024, 5, 14, 12, 0, 0, 999), 0},
-                      KeyCase{At(2024, 5, 14, 12, 0, 0), At(2024, 5, 14, 12, 0, 1, 500), -1},
-                      KeyCase{At(2024, 5, 15, 0, 0, 0), At(2024, 5, 14, 23, 59, 59, 999), 1},
-                      KeyCase{At(2024, 5, 13, 12, 0, 0), At(2024, 5, 14, 12, 0, 0), -86400},
-                      KeyCase{At(2025, 3, 1, 0, 0, 0), At(2024, 3, 1, 0, 0, 0), 365 * 86400}));
+    ::testing::Values(
+        KeyCase{"SameMoment", At(2024, 5, 14, 12, 0, 0), At(2024, 5, 14, 12, 0, 0), 0},
+        KeyCase{"HalfSecondBefore", At(2024, 5, 14, 12, 0, 0), At(2024, 5, 14, 11, 59, 59, 500), 0},
+        KeyCase{"JustUnderASecondAfter", At(2024, 5, 14, 12, 0, 0), At(2024, 5, 14, 12, 0, 0, 999), 0},
+        KeyCase{"OneAndAHalfSecondsAfter", At(2024, 5, 14, 12, 0, 0), At(2024, 5, 14, 12, 0, 1, 500), -1},
+        KeyCase{"AcrossMidnight", At(2024, 5, 15, 0, 0, 0), At(2024, 5, 14, 23, 59, 59, 999), 1},
+        KeyCase{"DayAgo", At(2024, 5, 13, 12, 0, 0), At(2024, 5, 14, 12, 0, 0), -86400},
+        KeyCase{"YearAcrossLeapDay", At(2025, 3, 1, 0, 0, 0), At(2024, 3, 1, 0, 0, 0), 365 * 86400}),
+    testing_support::CaseName());
 
 }  // namespace
 }  // namespace quorvel

@@ -3,8 +3,10 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "case_name.h"
 #include "core/schedule/display_line.h"
 #include "core/schedule/schedule_build.h"
 #include "core/schedule/task_dating.h"
@@ -65,7 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{" 22:30:00 *Disabled*l1-EveryDay*********Shutdown*30*************  ",
                  " Waiting ---- Daily ---- 22:30:00 ---- No title"},
         LineCase{"22:30:00*Passed*l1-EveryDay*********Shutdown*30*************x",
-                 " Passed ---- Daily ---- 22:30:00 ---- x"}));
+                 " Passed ---- Daily ---- 22:30:00 ---- x"}),
+    [](const ::testing::TestParamInfo<LineCase>& caseInfo) {
+        // The title ends the display line and differs from row to row.
+        const std::string_view shown = caseInfo.param.displayLine;
+        return testing_support::NameOfText(shown.substr(shown.rfind("---- ") + 5));
+    });
 
 struct RepeatCase {
     const char* name;

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include "case_name.h"
 
 namespace quorvel {
 namespace {
@@ -33,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // Bytes above 127 are taken unsigned: 0xFF ^ (128 % 10), 0x80 ^ (255 % 10).
                     ScrambleCase{"\xFF\x80", "\xF7\x85"},
                     // A zero byte stays in the text instead of ending it.
-                    ScrambleCase{std::string("\0\x05", 2), std::string("\x05\x05", 2)}));
+                    ScrambleCase{std::string("\0\x05", 2), std::string("\x05\x05", 2)}),
+    testing_support::TextCaseName<&ScrambleCase::input>());
 
 TEST(ScramblePassword, KeepsTheLengthForEveryByteValue)
 {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "core/security/scramble_password.h"
 #include "core/settings/settings_register.h"
 #include "scratch_dir.h"
@@ -62,7 +63,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsStoreSwitch,
                          testing::Values(SwitchCase{"1", true}, SwitchCase{" 1 ", true},
                                          SwitchCase{"0", false}, SwitchCase{"yes", false},
                                          SwitchCase{"true", false}, SwitchCase{"01", false},
-                                         SwitchCase{"2", false}, SwitchCase{"", false}));
+                                         SwitchCase{"2", false}, SwitchCase{"", false}),
+                         [](const testing::TestParamInfo<SwitchCase>& caseInfo) {
+                             return "Stored_" + testing_support::NameOfText(caseInfo.param.stored);
+                         });
 
 TEST(SettingsStore, WritesEachKindInItsForm)
 {

@@ -2,6 +2,8 @@
 
 #include <QTemporaryDir>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "core/io/atomic_file.h"
 #include "platform/linux/linux_power_backend.h"
@@ -78,6 +80,43 @@ TEST(PlatformFactory, LinuxChoiceCarriesPowerRequestsOut)
     EXPECT_TRUE(std::dynamic_pointer_cast<LinuxWakeTimer>(build.services->wakeTimer));
     EXPECT_TRUE(std::dynamic_pointer_cast<LinuxDesktopLock>(build.services->desktopLock));
     EXPECT_TRUE(std::dynamic_pointer_cast<LinuxPowerEvents>(build.services->powerEvents));
+}
+
+// The dynamic type of every service, in the order of PlatformServices.
+std::vector<const std::type_info*> ServiceTypes(const PlatformServices& s)
+{
+    const auto type = [](const auto& service) -> const std::type_info* { return &typeid(*service); };
+    return {type(s.session),         type(s.sleep),          type(s.powerCapabilities),
+            type(s.keepAwake),       type(s.powerEvents),    type(s.wakeTimer),
+            type(s.powerPolicy),     type(s.privileges),     type(s.screenSaver),
+            type(s.desktopLock),     type(s.monitorPower),   type(s.powerOptions),
+            type(s.launcher),        type(s.processControl), type(s.systemClock),
+            type(s.clockSync),       type(s.macroReplayer),  type(s.macroRecorder),
+            type(s.dialUp),          type(s.autostart),      type(s.autoLogon),
+            type(s.langManagerStore)};
+}
+
+// Only a dry run may record: a service without a Linux backend says it is unsupported instead
+// of writing request lines nobody asked for.
+TEST(PlatformFactory, LinuxChoiceRecordsNoService)
+{
+    EnsureQtApplication();
+    PrivateBus bus;
+    ASSERT_FALSE(bus.Address().isEmpty()) << bus.Problem().toStdString();
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", bus.Address().toUtf8());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.Address().toUtf8());
+
+    const PlatformBuild real = BuildPlatformServices({PlatformBackend::Linux, {}}, FixedMoment);
+    const PlatformBuild recorded = BuildPlatformServices({PlatformBackend::Recording, {}}, FixedMoment);
+    ASSERT_TRUE(real.services && recorded.services);
+    ExpectFullSet(*real.services);
+    const std::vector<const std::type_info*> realTypes = ServiceTypes(*real.services);
+    const std::vector<const std::type_info*> recordedTypes = ServiceTypes(*recorded.services);
+    ASSERT_EQ(realTypes.size() * sizeof(std::shared_ptr<void>), sizeof(PlatformServices))
+        << "a service was added to PlatformServices but not to this check";
+    for (std::size_t i = 0; i < realTypes.size(); ++i) {
+        EXPECT_NE(*realTypes[i], *recordedTypes[i]) << "service " << i << ": " << realTypes[i]->name();
+    }
 }
 
 }  // namespace

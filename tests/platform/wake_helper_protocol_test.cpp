@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "../core/case_name.h"
 #include "platform/linux/wake_helper_protocol.h"
 
 namespace quorvel {
@@ -41,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandCase{"arm pcwake  5", std::nullopt}, CommandCase{"arm other 5", std::nullopt},
                     CommandCase{"cancel pcwake now", std::nullopt}, CommandCase{"cancel", std::nullopt},
                     CommandCase{"quit now", std::nullopt}, CommandCase{"", std::nullopt},
-                    CommandCase{"ARM pcwake 5", std::nullopt}));
+                    CommandCase{"ARM pcwake 5", std::nullopt}),
+    testing_support::TextCaseName<&CommandCase::line>());
 
 TEST(HelperReply, EachFormIsReadBack)
 {

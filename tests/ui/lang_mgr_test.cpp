@@ -13,7 +13,7 @@
 #include "../core/returns_in_child.h"
 #include "core/settings/profile_file.h"
 #include "lang_test_support.h"
-#include "platform/ini_lang_manager_store.h"
+#include "platform/linux/ini_lang_manager_store.h"
 #include "platform/recording/recording_lang_manager_store.h"
 #include "ui/lang/lang_file.h"
 

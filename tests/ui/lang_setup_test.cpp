@@ -6,7 +6,7 @@
 #include <QLibraryInfo>
 #include <optional>
 
-#include "platform/ini_lang_manager_store.h"
+#include "platform/linux/ini_lang_manager_store.h"
 
 namespace quorvel {
 namespace {

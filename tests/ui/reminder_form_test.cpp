@@ -230,8 +230,10 @@ TEST_F(ReminderTest, EscapeCancels)
     const std::string before = h.TaskFile();
     TReminder* reminder = OpenShutDown(15);
     Activate(reminder);
+    // The key's delivery may already run the window's deferred deletion.
+    const QPointer<TReminder> alive(reminder);
     Type(reminder, Qt::Key_Escape);
-    EXPECT_TRUE(reminder->IsFinished());
+    EXPECT_TRUE(alive.isNull() || alive->IsFinished());
     EXPECT_FALSE(h.ticks.Timers().at(0)->active);
     h.ticks.Tick(0, 20);
     EXPECT_TRUE(h.Requests().isEmpty());

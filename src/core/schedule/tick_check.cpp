@@ -20,7 +20,9 @@ std::size_t TwinsBefore(const ScheduleTable& table, std::size_t position)
     const TaskRecordView& record = table.At(position).record;
     std::size_t twins = 0;
     for (std::size_t before = 1; before < position; ++before) {
-        twins += table.At(before).record == record ? 1 : 0;
+        if (table.At(before).record == record) {
+            ++twins;
+        }
     }
     return twins;
 }

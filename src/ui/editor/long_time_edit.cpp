@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "core/time/time_sections.h"
-#include "platform/task_text_decoding.h"
 #include "ui/editor/field_note.h"
+#include "ui/text/task_text_decoding.h"
 
 namespace quorvel {
 namespace {

@@ -140,7 +140,8 @@ void TProgramForm::suiButton1Click()
         FileChoice{{LangStr(QStringLiteral("Programs"), QStringLiteral("Programs")) + QStringLiteral(" (*)"),
                     QStringLiteral("*.* (*)")},
                    true,
-                   QStringLiteral("Program")});
+                   QStringLiteral("Program"),
+                   {}});
     if (!path.isEmpty()) {
         m_program->setText(path);
     }
@@ -148,7 +149,8 @@ void TProgramForm::suiButton1Click()
 
 void TProgramForm::suiButton2Click()
 {
-    const QString path = Choose(FileChoice{{QStringLiteral("*.* (*)")}, false, QStringLiteral("Parameters")});
+    const QString path =
+        Choose(FileChoice{{QStringLiteral("*.* (*)")}, false, QStringLiteral("Parameters"), {}});
     if (!path.isEmpty()) {
         m_parameters->setText(path);
     }

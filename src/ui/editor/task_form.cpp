@@ -21,11 +21,11 @@
 #include "core/editor/edited_line.h"
 #include "core/editor/task_draft.h"
 #include "core/tasks/task_file.h"
-#include "platform/task_text_decoding.h"
 #include "ui/editor/bold_caption.h"
 #include "ui/editor/long_time_edit.h"
 #include "ui/editor/text_rule_validator.h"
 #include "ui/modal/main_message_box.h"
+#include "ui/text/task_text_decoding.h"
 
 namespace quorvel {
 namespace {

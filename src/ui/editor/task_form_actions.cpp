@@ -11,7 +11,6 @@
 #include "core/editor/action_rules.h"
 #include "core/editor/program_value.h"
 #include "platform/platform_services.h"
-#include "platform/task_text_decoding.h"
 #include "ui/editor/bold_caption.h"
 #include "ui/editor/field_note.h"
 #include "ui/editor/program_form.h"
@@ -19,6 +18,7 @@
 #include "ui/editor/text_rule_validator.h"
 #include "ui/modal/main_message_box.h"
 #include "ui/modal/modal_host.h"
+#include "ui/text/task_text_decoding.h"
 
 namespace quorvel {
 namespace {
@@ -161,7 +161,8 @@ void TTaskForm::suiButton7Click()
         {QStringLiteral("*.* (*)"), LangStr(QStringLiteral("Sound"), QStringLiteral("Sound files")) +
                                         QStringLiteral(" (*.wav *.rm *.ram *.ra *.swf *.mp3 *.wma *.mid)")},
         false,
-        QStringLiteral("OpenFile")});
+        QStringLiteral("OpenFile"),
+        {}});
     Picked(ActionBox::OpenFile, path);
 }
 
@@ -172,7 +173,8 @@ void TTaskForm::suiButton10Click()
         FileChoice{{LangStr(QStringLiteral("Programs"), QStringLiteral("Programs")) + QStringLiteral(" (*)"),
                     QStringLiteral("*.* (*)")},
                    true,
-                   QStringLiteral("TerminateProcess")});
+                   QStringLiteral("TerminateProcess"),
+                   {}});
     // A process is known by its executable's file name, without the folder.
     Picked(ActionBox::TerminateProcess,
            path.isEmpty() ? path : DecodeTaskText(ExecutableFileName(Utf8(path))));

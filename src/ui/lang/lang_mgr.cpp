@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/text/locale_abbreviation.h"
-#include "platform/ini_lang_manager_store.h"
+#include "platform/linux/ini_lang_manager_store.h"
 #include "ui/lang/lang_file.h"
 #include "ui/lang/lang_form.h"
 #include "ui/lang/qt_standard_texts.h"

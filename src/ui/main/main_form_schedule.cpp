@@ -2,9 +2,9 @@
 // other code and the language files address.
 #include <QListWidget>
 
-#include "platform/task_text_decoding.h"
 #include "ui/main/main_form.h"
 #include "ui/schedule/schedule_runner.h"
+#include "ui/text/task_text_decoding.h"
 
 namespace quorvel {
 

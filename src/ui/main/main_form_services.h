@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "core/time/time_format.h"
-#include "platform/local_clock.h"
+#include "platform/linux/local_clock.h"
 
 class TLangMgr;
 

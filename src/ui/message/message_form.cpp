@@ -11,9 +11,9 @@
 #include <QStyle>
 
 #include "core/executor/message_entry.h"
-#include "platform/task_text_decoding.h"
 #include "ui/lang/lang_component_texts.h"
 #include "ui/message/long_word_breaks.h"
+#include "ui/text/task_text_decoding.h"
 
 namespace quorvel {
 namespace {

@@ -13,10 +13,10 @@
 #include "core/executor/postpone.h"
 #include "core/executor/reminder_texts.h"
 #include "core/tasks/task_file.h"
-#include "platform/task_text_decoding.h"
 #include "ui/executor/action_runner.h"
 #include "ui/lang/lang_component_texts.h"
 #include "ui/modal/main_message_box.h"
+#include "ui/text/task_text_decoding.h"
 
 namespace quorvel {
 namespace {

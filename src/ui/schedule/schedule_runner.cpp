@@ -12,10 +12,10 @@
 #include "core/schedule/tray_hint.h"
 #include "core/settings/settings_register.h"
 #include "core/settings/settings_store.h"
-#include "platform/free_memory.h"
-#include "platform/local_to_utc.h"
+#include "platform/linux/free_memory.h"
+#include "platform/linux/local_to_utc.h"
 #include "platform/platform_services.h"
-#include "platform/task_text_decoding.h"
+#include "ui/text/task_text_decoding.h"
 
 namespace quorvel {
 

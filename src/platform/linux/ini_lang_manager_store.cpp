@@ -1,4 +1,4 @@
-#include "platform/ini_lang_manager_store.h"
+#include "platform/linux/ini_lang_manager_store.h"
 
 #include <QDir>
 #include <QFile>

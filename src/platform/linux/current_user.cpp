@@ -1,4 +1,4 @@
-#include "platform/current_user.h"
+#include "platform/linux/current_user.h"
 
 #include <pwd.h>
 #include <unistd.h>

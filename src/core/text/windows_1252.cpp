@@ -1,19 +1,36 @@
-#include "platform/task_text_decoding.h"
+#include "core/text/windows_1252.h"
 
 #include <iconv.h>
 
-#include <QStringDecoder>
 #include <cerrno>
-#include <string>
 
 namespace quorvel {
 namespace {
 
-QString DecodeWindows1252(std::string_view bytes)
+// Where iconv lacks the code page, Latin-1 is the nearest: it differs only in 0x80-0x9F.
+std::string Latin1ToUtf8(std::string_view bytes)
+{
+    std::string output;
+    output.reserve(bytes.size() * 2);
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            output.push_back(c);
+        } else {
+            output.push_back(static_cast<char>(0xC0 | (byte >> 6)));
+            output.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
+        }
+    }
+    return output;
+}
+
+}  // namespace
+
+std::string Windows1252ToUtf8(std::string_view bytes)
 {
     const iconv_t converter = ::iconv_open("UTF-8", "WINDOWS-1252");
     if (converter == reinterpret_cast<iconv_t>(-1)) {
-        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+        return Latin1ToUtf8(bytes);
     }
     std::string input(bytes);
     std::string output(input.size() * 3 + 4, '\0');  // no Windows-1252 character needs more
@@ -29,8 +46,7 @@ QString DecodeWindows1252(std::string_view bytes)
             break;
         }
         // One of the five bytes the code page leaves out: mark it and go on with the rest.
-        static constexpr char kReplacement[] = "\xEF\xBF\xBD";
-        for (const char c : std::string_view(kReplacement, 3)) {
+        for (const char c : std::string_view("\xEF\xBF\xBD", 3)) {
             *out++ = c;
             --outLeft;
         }
@@ -39,19 +55,7 @@ QString DecodeWindows1252(std::string_view bytes)
     }
     ::iconv_close(converter);
     output.resize(output.size() - outLeft);
-    return QString::fromUtf8(output.data(), static_cast<qsizetype>(output.size()));
-}
-
-}  // namespace
-
-QString DecodeTaskText(std::string_view bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    if (!utf8.hasError()) {
-        return text;
-    }
-    return DecodeWindows1252(bytes);
+    return output;
 }
 
 }  // namespace quorvel

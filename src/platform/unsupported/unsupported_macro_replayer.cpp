@@ -1,0 +1,11 @@
+#include "platform/unsupported/unsupported_macro_replayer.h"
+
+namespace quorvel {
+
+void UnsupportedMacroReplayer::ReplayMacro(const std::string& /*file*/, std::vector<std::string> /*lines*/,
+                                           std::chrono::milliseconds /*leadIn*/)
+{
+    m_notice.Note();
+}
+
+}  // namespace quorvel
