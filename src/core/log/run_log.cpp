@@ -22,7 +22,8 @@ std::string CapRunLog(const std::string& path, std::int64_t limit)
 {
     // O_NOFOLLOW: a symbolic link planted as log.txt must not make us empty the file it points to.
     // O_NONBLOCK: whatever stands there, opening it must not wait.
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
+    const int fd =
+        ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
     if (fd < 0) {
         return Failure("cannot open", path);
     }
