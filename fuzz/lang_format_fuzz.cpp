@@ -50,7 +50,7 @@ bool AllValidUtf8(std::string_view pattern, const std::vector<LangFormatArg>& ar
 
 }  // namespace
 
-// Part 0 is the message text, every later part one argument.
+// Piece 0 is the message text, every later piece one argument.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::vector<std::string_view> parts = fuzz::SplitAtNul(fuzz::AsText(data, size));

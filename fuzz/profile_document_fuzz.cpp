@@ -78,7 +78,7 @@ void CheckWrite(ProfileDocument& document, std::string_view section, std::string
 
 }  // namespace
 
-// Part 0 is the file; each later three parts are a section, a key and a value to write.
+// Piece 0 is the file; each later three pieces are a section, a key and a value to write.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::vector<std::string_view> parts = fuzz::SplitAtNul(fuzz::AsText(data, size));

@@ -20,7 +20,7 @@ namespace {
 
 using namespace quorvel;
 
-// Part 1 chooses the user's formats.
+// Piece 1 chooses the user's formats.
 TimeFormat FormatFor(std::string_view choice)
 {
     switch (fuzz::ByteOf(choice) % 3) {
@@ -79,8 +79,8 @@ void CheckRow(const ScheduleRow& row, const LocalMoment& now)
 
 }  // namespace
 
-// Part 0 is the moment ("YYYY-MM-DD HH:MM:SS[.mmm]", a fixed one when unreadable), part 1 the
-// format choice, every later part one task line.
+// Piece 0 is the moment ("YYYY-MM-DD HH:MM:SS[.mmm]", a fixed one when unreadable), piece 1 the
+// format choice, every later piece one task line.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::vector<std::string_view> parts = fuzz::SplitAtNul(fuzz::AsText(data, size));

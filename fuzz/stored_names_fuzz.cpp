@@ -42,7 +42,7 @@ void CheckReadBack(const ProfileDocument& document, std::string_view entry, std:
 
 }  // namespace
 
-// Parts 0 and 1 are an entry and a user name, parts 2 and 3 another pair.
+// Pieces 0 and 1 are an entry and a user name, pieces 2 and 3 another pair.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::vector<std::string_view> parts = fuzz::SplitAtNul(fuzz::AsText(data, size));

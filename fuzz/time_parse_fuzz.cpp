@@ -104,8 +104,8 @@ void CheckMoment(std::string_view text)
 
 }  // namespace
 
-// Part 0 is the text read as a time; part 1 gives a time to write (its first three bytes) and a
-// cursor (the fourth); part 2 is a locale's time pattern, only taken apart.
+// Piece 0 is the text read as a time; piece 1 gives a time to write (its first three bytes) and a
+// cursor (the fourth); piece 2 is a locale's time pattern, only taken apart.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const std::vector<TimeFormat> formats = UserFormats();
