@@ -61,7 +61,7 @@ public:
             contents += TaskLine(i);
             contents += "\r\n";
         }
-        if (!WriteFileAtomically(m_dir + "/task.dat", contents).empty()) {
+        if (!WriteFileAtomically(m_dir + "/task.dat", contents).ok()) {
             std::abort();
         }
     }

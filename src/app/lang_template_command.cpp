@@ -29,9 +29,10 @@ int WriteLanguageTemplateCommand(const QString& path, QTextStream& err)
         err << kProductName << ": cannot build the language template: " << error << Qt::endl;
         return 1;
     }
-    const std::string failed = WriteFileAtomically(QFile::encodeName(path).toStdString(), contents, 0644);
-    if (!failed.empty()) {
-        err << kProductName << ": " << QString::fromStdString(failed) << Qt::endl;
+    const FileWriteResult written =
+        WriteFileAtomically(QFile::encodeName(path).toStdString(), contents, 0644);
+    if (!written.ok()) {
+        err << kProductName << ": " << QString::fromStdString(written.error) << Qt::endl;
         return 1;
     }
     return 0;

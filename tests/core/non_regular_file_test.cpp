@@ -57,7 +57,7 @@ TEST(NonRegularFileTest, EveryStartUpReaderRefusesAFifoOrDeviceWithoutWaiting)
              std::string contents;
              return !ReadWholeFile(dir + "/macro.mco", contents);
          }},
-        {"run log", "log.txt", [](const std::string& dir) { return CapRunLog(dir + "/log.txt").empty(); }},
+        {"run log", "log.txt", [](const std::string& dir) { return CapRunLog(dir + "/log.txt").ok(); }},
     };
     for (const Stand stand : {Stand::Fifo, Stand::EndlessDevice}) {
         for (const Reader& reader : readers) {

@@ -34,7 +34,7 @@ protected:
 
 TEST_F(RunLogTest, CreatesAMissingLogEmpty)
 {
-    EXPECT_EQ(quorvel::CapRunLog(m_log), "");
+    EXPECT_EQ(quorvel::CapRunLog(m_log).error, "");
     ASSERT_TRUE(fs::exists(m_log));
     EXPECT_EQ(fs::file_size(m_log), 0u);
 }
@@ -48,7 +48,7 @@ TEST_F(RunLogTest, EmptiesOnlyALogOverTheLimit)
     for (const Case c :
          {Case{0, 0}, Case{10239, 10239}, Case{10240, 10240}, Case{10241, 0}, Case{50000, 0}}) {
         WriteBytes(m_log, c.size);
-        EXPECT_EQ(quorvel::CapRunLog(m_log), "") << c.size;
+        EXPECT_EQ(quorvel::CapRunLog(m_log).error, "") << c.size;
         EXPECT_EQ(fs::file_size(m_log), c.expected) << "size " << c.size;
     }
 }
@@ -58,7 +58,7 @@ TEST_F(RunLogTest, NeverEmptiesTheTargetOfASymbolicLink)
     const fs::path target = m_dir / "precious";
     WriteBytes(target, 20000);
     fs::create_symlink(target, m_log);
-    EXPECT_NE(quorvel::CapRunLog(m_log), "");
+    EXPECT_NE(quorvel::CapRunLog(m_log).error, "");
     EXPECT_EQ(fs::file_size(target), 20000u);
 }
 

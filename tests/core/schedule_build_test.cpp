@@ -29,7 +29,7 @@ protected:
 
     void WriteTaskFile(const std::string& contents)
     {
-        ASSERT_EQ(WriteFileAtomically(m_dir + "/task.dat", contents), "");
+        ASSERT_EQ(WriteFileAtomically(m_dir + "/task.dat", contents).error, "");
     }
 
     ScheduleBuild Build(const LocalMoment& now)

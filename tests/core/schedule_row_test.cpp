@@ -53,8 +53,9 @@ TEST(ScheduleRowTest, CopiedRowOutlivesItsBuild)
 TEST(ScheduleRowTest, CopiedRowOutlivesABuildReadFromTheFile)
 {
     const testing_support::ScratchDir dir;
-    ASSERT_EQ(WriteFileAtomically(dir.Path() + "/task.dat", std::string(kShort) + "\r\n" + kDaily + "\r\n"),
-              "");
+    ASSERT_EQ(
+        WriteFileAtomically(dir.Path() + "/task.dat", std::string(kShort) + "\r\n" + kDaily + "\r\n").error,
+        "");
     std::optional<ScheduleRow> daily;
     std::optional<ScheduleRow> shortLine;
     {

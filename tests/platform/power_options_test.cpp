@@ -64,7 +64,8 @@ protected:
         const std::string started = m_dir.filePath(QStringLiteral("started")).toStdString();
         const std::string script = "#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" > '" + started +
                                    ".part' && mv '" + started + ".part' '" + started + "'\n";
-        ASSERT_EQ(WriteFileAtomically(m_dir.filePath(QLatin1String(name)).toStdString(), script, 0700), "");
+        ASSERT_EQ(WriteFileAtomically(m_dir.filePath(QLatin1String(name)).toStdString(), script, 0700).error,
+                  "");
     }
 
     std::string Started()

@@ -57,7 +57,7 @@ TEST(RequestLog, TwoLogsAppendToTheSameFileWithoutLosingEarlierLines)
 {
     QTemporaryDir dir;
     const std::string path = dir.filePath(QStringLiteral("requests.log")).toStdString();
-    ASSERT_EQ(WriteFileAtomically(path, "from an earlier run\n"), "");
+    ASSERT_EQ(WriteFileAtomically(path, "from an earlier run\n").error, "");
 
     std::string error;
     auto first = RequestLog::AppendingToFile(path, FixedMoment, error);

@@ -15,7 +15,7 @@ protected:
     {
         const QString path = m_root.filePath(relative);
         EXPECT_TRUE(QDir().mkpath(QFileInfo(path).path()));
-        EXPECT_EQ(WriteFileAtomically(path.toStdString(), "#!/bin/sh\n", mode), "");
+        EXPECT_EQ(WriteFileAtomically(path.toStdString(), "#!/bin/sh\n", mode).error, "");
         return path;
     }
     QString Bin() const { return m_root.filePath(QStringLiteral("bin")); }

@@ -157,7 +157,8 @@ protected:
     QString FakeHelper(const char* script)
     {
         const QString path = m_dir.filePath(QStringLiteral("fake-helper"));
-        EXPECT_EQ(WriteFileAtomically(path.toStdString(), std::string("#!/bin/sh\n") + script, 0700), "");
+        EXPECT_EQ(WriteFileAtomically(path.toStdString(), std::string("#!/bin/sh\n") + script, 0700).error,
+                  "");
         return path;
     }
 
@@ -201,7 +202,7 @@ TEST_F(WakeTimerFallback, RealTimeClockAlarmFollowsTheEarliestDueTime)
     const QString alarmFolder = m_dir.filePath(QStringLiteral("sysfs/class/rtc/rtc0"));
     ASSERT_TRUE(QDir().mkpath(alarmFolder));
     const std::string alarm = (alarmFolder + QStringLiteral("/wakealarm")).toStdString();
-    ASSERT_EQ(WriteFileAtomically(alarm, "", 0644), "");
+    ASSERT_EQ(WriteFileAtomically(alarm, "", 0644).error, "");
     const auto alarmText = [&] {
         std::string text;
         ReadWholeFile(alarm, text);
@@ -246,9 +247,11 @@ TEST_F(WakeHelperWithoutCapability, FallsBackAndReportsTheLowerCapability)
     // The alarm exists but is not ours to set, as for an ordinary user.
     const QString alarmFolder = dir.filePath(QStringLiteral("sysfs/class/rtc/rtc0"));
     ASSERT_TRUE(QDir().mkpath(alarmFolder) && QDir().mkpath(dir.filePath(QStringLiteral("sysfs/power"))));
-    ASSERT_EQ(WriteFileAtomically((alarmFolder + QStringLiteral("/wakealarm")).toStdString(), "", 0444), "");
-    ASSERT_EQ(WriteFileAtomically(dir.filePath(QStringLiteral("sysfs/power/state")).toStdString(), "mem\n"),
+    ASSERT_EQ(WriteFileAtomically((alarmFolder + QStringLiteral("/wakealarm")).toStdString(), "", 0444).error,
               "");
+    ASSERT_EQ(
+        WriteFileAtomically(dir.filePath(QStringLiteral("sysfs/power/state")).toStdString(), "mem\n").error,
+        "");
 
     LinuxPowerSetup setup = PowerSetup();
     setup.sysfsRoot = dir.filePath(QStringLiteral("sysfs")).toStdString();

@@ -224,7 +224,7 @@ TEST_P(DataDirSafety, WarnsOfWhatOthersCouldChangeAndChangesNoMode)
     const QString taskFile = dir + QStringLiteral("/task.dat");
     ASSERT_TRUE(QDir().mkdir(dir));
     if (c.taskFileMode) {
-        ASSERT_EQ(WriteFileAtomically(taskFile.toStdString(), "", *c.taskFileMode), "");
+        ASSERT_EQ(WriteFileAtomically(taskFile.toStdString(), "", *c.taskFileMode).error, "");
         ASSERT_EQ(::chmod(QFile::encodeName(taskFile).constData(), *c.taskFileMode), 0);
     }
     if (c.foreignTaskFile) {
@@ -254,7 +254,7 @@ TEST(DataDir, ThatCannotBeCreatedGivesAMessageNamingIt)
 {
     QTemporaryDir root;
     const QString file = root.filePath(QStringLiteral("plain-file"));
-    ASSERT_EQ(WriteFileAtomically(file.toStdString(), "x"), "");
+    ASSERT_EQ(WriteFileAtomically(file.toStdString(), "x").error, "");
     for (const QString& dir : {file, file + QStringLiteral("/Quorvel")}) {
         const QString message = PrepareDataDir(dir);
         EXPECT_TRUE(message.startsWith(QStringLiteral("cannot create the data folder ") + dir))
@@ -302,7 +302,7 @@ TEST(StartUp, UnusableDataDirEndsWithCodeOne)
 {
     QTemporaryDir root;
     const QString file = root.filePath(QStringLiteral("plain-file"));
-    ASSERT_EQ(WriteFileAtomically(file.toStdString(), "x"), "");
+    ASSERT_EQ(WriteFileAtomically(file.toStdString(), "x").error, "");
     const QString dataDir = file + QStringLiteral("/data");
     const StartUpRun run = RunStartUp(
         {QStringLiteral("quorvel"), QStringLiteral("--data-dir"), dataDir, QStringLiteral("--dry-run")});

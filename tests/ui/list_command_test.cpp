@@ -155,7 +155,8 @@ TEST_F(ListCommand, SpeaksTheLanguageTheProgramWouldStartIn)
                 "07:00:00*Enabled*l2-2008-3-15********************Power-on***"});
     ASSERT_TRUE(QDir().mkpath(ConfigDir() + QStringLiteral("/Brenholt")));
     ASSERT_EQ(WriteFileAtomically((ConfigDir() + QStringLiteral("/Brenholt/LangManager.ini")).toStdString(),
-                                  "[LangManager]\nQuorvel.exe=.DEU\nQuorvel=" QUORVEL_SOURCE_DIR "/lang\n"),
+                                  "[LangManager]\nQuorvel.exe=.DEU\nQuorvel=" QUORVEL_SOURCE_DIR "/lang\n")
+                  .error,
               "");
     const QStringList before = Contents(m_root.path());
     const ListRun run =

@@ -40,9 +40,8 @@ bool WriteAll(int fd, std::string_view data)
     return true;
 }
 
-}  // namespace
-
-std::string WriteFileAtomically(const std::string& path, std::string_view contents, unsigned mode)
+// What failed, or empty when the new contents are in place.
+std::string ReplaceFile(const std::string& path, std::string_view contents, unsigned mode)
 {
     // Keep the mode of an existing file; a new one gets the caller's (user-only by default).
     struct stat existing {};
@@ -85,6 +84,13 @@ std::string WriteFileAtomically(const std::string& path, std::string_view conten
         ::close(dir);
     }
     return {};
+}
+
+}  // namespace
+
+FileWriteResult WriteFileAtomically(const std::string& path, std::string_view contents, unsigned mode)
+{
+    return {ReplaceFile(path, contents, mode)};
 }
 
 bool ReadWholeFile(const std::string& path, std::string& contents)

@@ -16,9 +16,8 @@ std::string Failure(const char* what, const std::string& path)
     return std::string(what) + " " + path + ": " + std::strerror(errno);
 }
 
-}  // namespace
-
-std::string CapRunLog(const std::string& path, std::int64_t limit)
+// What failed, or empty when the log is in bounds.
+std::string CapOrError(const std::string& path, std::int64_t limit)
 {
     // O_NOFOLLOW: a symbolic link planted as log.txt must not make us empty the file it points to.
     // O_NONBLOCK: whatever stands there, opening it must not wait.
@@ -36,6 +35,13 @@ std::string CapRunLog(const std::string& path, std::int64_t limit)
     }
     ::close(fd);
     return error;
+}
+
+}  // namespace
+
+FileWriteResult CapRunLog(const std::string& path, std::int64_t limit)
+{
+    return {CapOrError(path, limit)};
 }
 
 void AppLog::Write(std::string_view) const {}

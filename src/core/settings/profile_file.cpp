@@ -108,9 +108,9 @@ ProfileWriteResult ProfileFile::WriteString(std::string_view section, std::strin
     if (contents == old && Exists(m_path)) {
         return {};
     }
-    std::string error = WriteFileAtomically(m_path, contents, 0600);
-    if (!error.empty()) {
-        return failure(std::move(error));
+    FileWriteResult written = WriteFileAtomically(m_path, contents, 0600);
+    if (!written.ok()) {
+        return failure(std::move(written.error));
     }
     return {};
 }

@@ -147,7 +147,7 @@ TaskFileSaveResult SaveTaskFile(const std::string& dataDir, const std::vector<st
         contents += line;
         contents += kLineEnd;
     }
-    return {WriteFileAtomically(TaskFilePath(dataDir), contents, 0600)};
+    return {WriteFileAtomically(TaskFilePath(dataDir), contents, 0600).error};
 }
 
 }  // namespace quorvel

@@ -59,10 +59,10 @@ void TMainForm::FormCreate()
     m_optionsReady = false;
 
     const QString logPath = QDir(m_services.dataDir).filePath(QStringLiteral("log.txt"));
-    const std::string logError = CapRunLog(QFile::encodeName(logPath).toStdString());
-    if (!logError.empty()) {
+    const FileWriteResult logCap = CapRunLog(QFile::encodeName(logPath).toStdString());
+    if (!logCap.ok()) {
         // The log keeps nothing anyway; the program runs on without it.
-        std::fprintf(stderr, "quorvel: run log: %s\n", logError.c_str());
+        std::fprintf(stderr, "quorvel: run log: %s\n", logCap.error.c_str());
     }
     const AppLog log;
     log.Write("       ");
