@@ -36,5 +36,23 @@ INSTANTIATE_TEST_SUITE_P(
                                     "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}),
     testing_support::CaseName());
 
+class StoredTextTest : public testing::TestWithParam<Windows1252Case> {};
+
+TEST_P(StoredTextTest, KeepsUtf8AndReadsTheRestAsWindows1252)
+{
+    EXPECT_EQ(StoredTextToUtf8(GetParam().bytes), GetParam().utf8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StoredTextTest,
+    testing::Values(Windows1252Case{"Empty", "", ""},
+                    Windows1252Case{"Utf8StaysAsItIs", "caf\xC3\xA9 \xE2\x82\xAC",
+                                    "caf\xC3\xA9 \xE2\x82\xAC"},
+                    Windows1252Case{"OlderPlatformText", "caf\xE9", "caf\xC3\xA9"},
+                    // One stray byte makes the whole text the older platform's, as it was written.
+                    Windows1252Case{"MixedIsReadAsWindows1252", "\xC3\xA9\xE9", "\xC3\x83\xC2\xA9\xC3\xA9"},
+                    Windows1252Case{"TruncatedSequence", "a\xC3", "a\xC3\x83"}),
+    testing_support::CaseName());
+
 }  // namespace
 }  // namespace quorvel

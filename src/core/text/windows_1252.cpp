@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include "core/text/utf8_check.h"
+
 namespace quorvel {
 namespace {
 
@@ -56,6 +58,11 @@ std::string Windows1252ToUtf8(std::string_view bytes)
     ::iconv_close(converter);
     output.resize(output.size() - outLeft);
     return output;
+}
+
+std::string StoredTextToUtf8(std::string_view bytes)
+{
+    return IsValidUtf8(bytes) ? std::string(bytes) : Windows1252ToUtf8(bytes);
 }
 
 }  // namespace quorvel

@@ -1,7 +1,6 @@
 #include "platform/linux/linux_launcher.h"
 
 #include <QProcess>
-#include <QStringDecoder>
 #include <QStringList>
 #include <QtDebug>
 
@@ -11,17 +10,11 @@
 namespace quorvel {
 namespace {
 
-// Stored task bytes as the text a started program receives: UTF-8 as it is, anything else read
-// as Windows-1252, so a task file from the older platform still names the right file.
+// What a started program receives: the stored bytes read as the task list reads them, so a task
+// file from the older platform still names the right file.
 QString ProcessText(std::string_view bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    if (!utf8.hasError()) {
-        return text;
-    }
-    const std::string converted = Windows1252ToUtf8(bytes);
-    return QString::fromUtf8(converted.data(), static_cast<qsizetype>(converted.size()));
+    return QString::fromStdString(StoredTextToUtf8(bytes));
 }
 
 }  // namespace
