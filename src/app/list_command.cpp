@@ -11,7 +11,7 @@
 #include "core/schedule/schedule_build.h"
 #include "core/schedule/schedule_listing.h"
 #include "core/time/time_format.h"
-#include "platform/linux/ini_lang_manager_store.h"
+#include "platform/platform_factory.h"
 #include "ui/lang/lang_file_lookup.h"
 #include "ui/lang/lang_mgr.h"
 #include "ui/text/task_text_decoding.h"
@@ -27,8 +27,7 @@ int RunListCommand(const CommandLineOptions& options, QTextStream& out, QTextStr
     // The texts the task list would show in the language the program would start in; the store
     // is only read.
     const TLangMgr langMgr(
-        DefaultLangMgrConfig(QCoreApplication::applicationDirPath(),
-                             std::make_shared<IniLangManagerStore>(IniLangManagerStore::DefaultPath())));
+        DefaultLangMgrConfig(QCoreApplication::applicationDirPath(), CreateLangManagerStore()));
     const LangFileLookup lang(langMgr, QStringLiteral("TMainForm"));
     const ScheduleBuild build = BuildScheduleFromFile(QFile::encodeName(dataDir).toStdString(), now,
                                                       TimeFormatFromCurrentLocale(), lang, {});

@@ -8,7 +8,7 @@
 #include "app/start_up.h"
 #include "app/tray_program.h"
 #include "core/app_info.h"
-#include "platform/linux/local_clock.h"
+#include "platform/platform_factory.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ int main(int argc, char* argv[])
         QTextStream out(stdout);
         QTextStream err(stderr);
         startUp =
-            quorvel::PrepareStartUp(QCoreApplication::arguments(), out, err, quorvel::CurrentLocalMoment);
+            quorvel::PrepareStartUp(QCoreApplication::arguments(), out, err, quorvel::SystemLocalClock());
     }
     if (!startUp->proceed) {
         return startUp->exitCode;

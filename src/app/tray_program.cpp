@@ -15,7 +15,6 @@
 #include "app/task_execution.h"
 #include "core/settings/settings_store.h"
 #include "core/time/time_format.h"
-#include "platform/linux/local_clock.h"
 #include "platform/platform_factory.h"
 #include "ui/editor/open_task_editor.h"
 #include "ui/lang/lang_mgr.h"
@@ -53,8 +52,8 @@ int RunTrayProgram(const StartUp& startUp)
     TLangMgr langMgr(DefaultLangMgrConfig(programFolder, startUp.services->langManagerStore));
     ModalHost modal;
     const TimeFormat timeFormat = TimeFormatFromCurrentLocale();
-    TaskExecution execution(langMgr, modal, settings, *startUp.services, startUp.dataDir, timeFormat,
-                            CurrentLocalMoment);
+    const LocalClock clock = SystemLocalClock();
+    TaskExecution execution(langMgr, modal, settings, *startUp.services, startUp.dataDir, timeFormat, clock);
     MainFormServices services{langMgr,
                               modal,
                               settings,
@@ -64,14 +63,14 @@ int RunTrayProgram(const StartUp& startUp)
                               QCoreApplication::applicationFilePath(),
                               [] { return QSystemTrayIcon::isSystemTrayAvailable(); },
                               {},
-                              CurrentLocalMoment,
+                              clock,
                               timeFormat};
     services.hooks.executeTask = execution.ExecuteTaskHook();
     services.helpFile = HelpPagePath(programFolder);
     services.packageRemoveCommand = PackageRemoveCommand(programFolder);
     // New, Edit, a double click in the list and the tray's New Scheduled Task open the editor.
-    const TaskEditorServices editorServices{
-        langMgr, modal, *startUp.services, startUp.dataDir, timeFormat, CurrentLocalMoment, {}};
+    const TaskEditorServices editorServices{langMgr, modal, *startUp.services, startUp.dataDir, timeFormat,
+                                            clock,   {}};
     services.hooks.openTaskEditor = [&editorServices](TMainForm& window, TaskEditorMode mode) {
         OpenTaskEditor(window, mode, editorServices);
     };

@@ -4,6 +4,7 @@
 #include "platform/linux/linux_launcher.h"
 #include "platform/linux/linux_power_backend.h"
 #include "platform/linux/linux_process_control.h"
+#include "platform/linux/local_clock.h"
 #include "platform/linux/lock_file_single_instance.h"
 #include "platform/recording/recording_backend.h"
 #include "platform/unsupported/unsupported_auto_logon.h"
@@ -42,7 +43,7 @@ PlatformBuild BuildLinux()
     LinuxPowerBackend(LinuxPowerSetup::FromEnvironment()).FillServices(services);
     services.launcher = std::make_shared<LinuxLauncher>();
     services.processControl = std::make_shared<LinuxProcessControl>();
-    services.langManagerStore = std::make_shared<IniLangManagerStore>(IniLangManagerStore::DefaultPath());
+    services.langManagerStore = CreateLangManagerStore();
     services.systemClock = std::make_shared<UnsupportedSystemClock>(notices);
     services.clockSync = std::make_shared<UnsupportedClockSync>(notices);
     services.macroReplayer = std::make_shared<UnsupportedMacroReplayer>(notices);
@@ -70,6 +71,16 @@ std::unique_ptr<SingleInstance> CreateSingleInstance(const QString& dataDir)
 {
     return std::make_unique<LockFileSingleInstance>(
         dataDir, RuntimeFolderForSingleInstance(qEnvironmentVariable("XDG_RUNTIME_DIR"), dataDir));
+}
+
+LocalClock SystemLocalClock()
+{
+    return CurrentLocalMoment;
+}
+
+std::shared_ptr<LangManagerStore> CreateLangManagerStore(const std::string& path)
+{
+    return std::make_shared<IniLangManagerStore>(path.empty() ? IniLangManagerStore::DefaultPath() : path);
 }
 
 }  // namespace quorvel

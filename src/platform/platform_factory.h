@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/lang_manager_store.h"
+#include "platform/local_clock.h"
 #include "platform/platform_services.h"
 #include "platform/recording/request_log.h"
 #include "platform/single_instance.h"
@@ -33,5 +35,12 @@ PlatformBuild BuildPlatformServices(const PlatformChoice& choice, const RequestL
 // folder ($XDG_RUNTIME_DIR) or a fallback. The same for every backend: a dry run must not fire
 // the tasks of a copy that runs for real either.
 std::unique_ptr<SingleInstance> CreateSingleInstance(const QString& dataDir);
+
+// The wall clock in the user's time zone, to the millisecond.
+LocalClock SystemLocalClock();
+
+// The language choice the maker's programs share, kept in the INI file at `path`; an empty path
+// means the usual place in the user's configuration folder.
+std::shared_ptr<LangManagerStore> CreateLangManagerStore(const std::string& path = {});
 
 }  // namespace quorvel

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/text/locale_abbreviation.h"
-#include "platform/linux/ini_lang_manager_store.h"
+#include "platform/platform_factory.h"
 #include "ui/lang/lang_file.h"
 #include "ui/lang/lang_form.h"
 #include "ui/lang/qt_standard_texts.h"
@@ -65,7 +65,7 @@ std::shared_ptr<quorvel::LangManagerStore> StoreOf(const LangMgrConfig& config)
     if (config.storeFile.isEmpty()) {
         return nullptr;
     }
-    return std::make_shared<quorvel::IniLangManagerStore>(QFile::encodeName(config.storeFile).toStdString());
+    return quorvel::CreateLangManagerStore(QFile::encodeName(config.storeFile).toStdString());
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "core/time/time_format.h"
-#include "platform/linux/local_clock.h"
+#include "platform/platform_factory.h"
 
 class TLangMgr;
 
@@ -53,7 +53,7 @@ struct MainFormServices {
     TrayHostPresent trayHostPresent = FixedTrayHost(true);
     MainFormHooks hooks;
     // Where the scheduler takes the current moment from.
-    LocalClock clock = CurrentLocalMoment;
+    LocalClock clock = SystemLocalClock();
     // The user's time and date formats: task times are read and the clock is watched in them.
     TimeFormat timeFormat = TimeFormatFromCurrentLocale();
     // The help page Help, Contents opens; empty: quorvel.html in the program's folder.
