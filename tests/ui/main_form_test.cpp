@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "../core/case_name.h"
 #include "core/security/scramble_password.h"
 #include "core/settings/settings_register.h"
 #include "core/settings/settings_store.h"
@@ -172,6 +173,7 @@ TEST_F(MainFormTest, EveryShowRebuildsTheSchedule)
 }
 
 struct PromptCase {
+    const char* name;
     const char* typed;
     const char* button;
     bool staysShown;
@@ -218,9 +220,10 @@ TEST_F(MainFormTest, PowerTestIsOfferedOnlyAfterThePassword)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, LockedShowTest,
-                         ::testing::Values(PromptCase{"secret", "Button1", true},
-                                           PromptCase{"wrong", "Button1", false},
-                                           PromptCase{"secret", "Button2", false}));
+                         ::testing::Values(PromptCase{"RightPasswordOk", "secret", "Button1", true},
+                                           PromptCase{"WrongPasswordOk", "wrong", "Button1", false},
+                                           PromptCase{"RightPasswordCancel", "secret", "Button2", false}),
+                         quorvel::testing_support::CaseName());
 
 TEST_F(MainFormTest, NoPromptWithoutProtection)
 {
@@ -349,7 +352,10 @@ TEST_P(TrayHostGoneTest, WindowInTheTrayComesToTheTaskbar)
     EXPECT_EQ(form->centralWidget()->isVisible(), !protectedSettings);
 }
 
-INSTANTIATE_TEST_SUITE_P(Protection, TrayHostGoneTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Protection, TrayHostGoneTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "WithPassword" : "WithoutPassword");
+                         });
 
 TEST_F(MainFormTest, RefusedWithoutATrayHostTheWindowWaitsCoveredOnTheTaskbar)
 {
@@ -381,6 +387,7 @@ TEST_F(MainFormTest, RefusedWithoutATrayHostTheWindowWaitsCoveredOnTheTaskbar)
 }
 
 struct ExitCase {
+    const char* name;
     const char* item;
     bool shown;
 };
@@ -412,8 +419,11 @@ TEST_P(ExitTest, EndsTheProgramWithoutAsking)
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, ExitTest,
-                         ::testing::Values(ExitCase{"Exit1", true}, ExitCase{"Exit2", true},
-                                           ExitCase{"Exit1", false}, ExitCase{"Exit2", false}));
+                         ::testing::Values(ExitCase{"FileMenuShown", "Exit1", true},
+                                           ExitCase{"TrayShown", "Exit2", true},
+                                           ExitCase{"FileMenuInTray", "Exit1", false},
+                                           ExitCase{"TrayInTray", "Exit2", false}),
+                         quorvel::testing_support::CaseName());
 
 TEST_F(MainFormTest, HandOffBringsTheWindowBackOnTheTaskPage)
 {
