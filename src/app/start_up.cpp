@@ -59,6 +59,17 @@ StartUp PrepareStartUp(const QStringList& arguments, QTextStream& out, QTextStre
     if (const QString problem = PrepareDataDir(result.dataDir); !problem.isEmpty()) {
         return Fail(err, problem);
     }
+    // Decided before any window, service or file of the program is touched, so a second copy
+    // leaves no trace and ends quickly.
+    result.singleInstance = CreateSingleInstance(result.dataDir);
+    switch (result.singleInstance->Claim()) {
+        case SingleInstance::Role::First:
+            break;
+        case SingleInstance::Role::Second:
+            return EndWith(0);
+        case SingleInstance::Role::Refused:
+            return Fail(err, result.singleInstance->RefusalReason());
+    }
 
     PlatformChoice choice;
     choice.backend = options.dryRun ? PlatformBackend::Recording : PlatformBackend::Linux;
