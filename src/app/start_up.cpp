@@ -4,6 +4,7 @@
 #include "app/data_dir.h"
 #include "app/lang_template_command.h"
 #include "app/list_command.h"
+#include "app/task_command_line.h"
 #include "core/app_info.h"
 #include "platform/platform_factory.h"
 
@@ -46,6 +47,9 @@ StartUp PrepareStartUp(const QStringList& arguments, QTextStream& out, QTextStre
             return EndWith(0);
         case CommandLineAction::List:
             return EndWith(RunListCommand(commandLine.Options(), out, err, clock));
+        case CommandLineAction::Task:
+            return EndWith(RunTaskCommandLine(ResolveDataDirFromEnvironment(commandLine.Options().dataDir),
+                                              commandLine.Options().taskArguments, out, err, clock));
         case CommandLineAction::WriteLanguageTemplate:
             return EndWith(WriteLanguageTemplateCommand(commandLine.Options().languageTemplateFile, err));
         case CommandLineAction::Run:

@@ -12,6 +12,7 @@
 #include "app/help_page.h"
 #include "app/lang_setup.h"
 #include "app/package_marker.h"
+#include "app/task_command_line.h"
 #include "app/task_execution.h"
 #include "core/settings/settings_store.h"
 #include "core/time/time_format.h"
@@ -70,6 +71,8 @@ int RunTrayProgram(const StartUp& startUp)
 
     QObject::connect(&singleInstance, &SingleInstance::HandOffReceived, &mainForm,
                      &TMainForm::HandOffReceived);
+    singleInstance.SetRequestHandler(TaskCommandRequestHandler(mainForm.Runner(), langMgr, *startUp.services,
+                                                               timeFormat, CurrentLocalMoment));
     singleInstance.AcceptConnections();
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &mainForm,
                      [&mainForm](QSessionManager&) { mainForm.SessionEnding(); });
