@@ -66,6 +66,7 @@ for file in usr/bin/quorvel usr/libexec/quorvel/quorvel-wake-helper \
   usr/share/icons/hicolor/scalable/apps/quorvel.svg usr/share/man/man1/quorvel.1.gz \
   usr/share/quorvel/help/quorvel.html usr/share/quorvel/lang/Quorvel.ENU \
   usr/share/quorvel/lang/Quorvel.DEU usr/share/quorvel/packaged \
+  usr/share/bash-completion/completions/quorvel \
   usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/quorvel.png; do
   check "the package lacks /$file" test -f "$unpacked/$file"
 done

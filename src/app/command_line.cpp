@@ -52,6 +52,12 @@ CommandLine::CommandLine()
     m_parser.addOption(m_listOption);
     m_parser.addOption(m_nowOption);
     m_parser.addOption(m_languageTemplateOption);
+    // Everything after "task" belongs to the task command, which has options of its own.
+    m_parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    m_parser.addPositionalArgument(QStringLiteral("task"),
+                                   QStringLiteral("Add, list, remove, run, enable or disable scheduled tasks "
+                                                  "from a shell; 'quorvel task --help' tells how."),
+                                   QStringLiteral("[task COMMAND [options]]"));
 }
 
 QString CommandLine::VersionText()
@@ -98,8 +104,10 @@ CommandLineAction CommandLine::Parse(const QStringList& arguments)
     if (m_parser.isSet(m_helpOption) || m_parser.isSet(QStringLiteral("help-all"))) {
         return CommandLineAction::ShowHelp;
     }
-    if (const QStringList extra = m_parser.positionalArguments(); !extra.isEmpty()) {
-        return Failure(QStringLiteral("Unexpected argument '%1'.").arg(extra.first()));
+    const QStringList positional = m_parser.positionalArguments();
+    const bool task = !positional.isEmpty() && positional.first() == QLatin1String("task");
+    if (!positional.isEmpty() && !task) {
+        return Failure(QStringLiteral("Unexpected argument '%1'.").arg(positional.first()));
     }
     const bool list = m_parser.isSet(m_listOption);
     if (m_parser.isSet(m_nowOption)) {
@@ -128,6 +136,13 @@ CommandLineAction CommandLine::Parse(const QStringList& arguments)
         }
         // Absolute now, so a later change of the working folder cannot move the data.
         m_options.dataDir = QDir::cleanPath(QDir::current().absoluteFilePath(dir));
+    }
+    if (task) {
+        if (list) {
+            return Failure(QStringLiteral("task goes with --data-dir only."));
+        }
+        m_options.taskArguments = positional.mid(1);
+        return CommandLineAction::Task;
     }
     return list ? CommandLineAction::List : CommandLineAction::Run;
 }

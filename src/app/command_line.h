@@ -10,7 +10,7 @@
 
 namespace quorvel {
 
-enum class CommandLineAction { Run, ShowHelp, ShowVersion, List, WriteLanguageTemplate, Fail };
+enum class CommandLineAction { Run, ShowHelp, ShowVersion, List, WriteLanguageTemplate, Task, Fail };
 
 struct CommandLineOptions {
     QString dataDir;  // empty: the default folder
@@ -19,6 +19,8 @@ struct CommandLineOptions {
     QString languageTemplateFile;  // with WriteLanguageTemplate: where to write it
     // With List: the moment to date the tasks at; none means the clock's.
     std::optional<LocalMoment> listAt;
+    // With Task: the words after "task".
+    QStringList taskArguments;
 };
 
 // The program's options. Parsing never prints or exits, so callers and tests decide what to do

@@ -4,6 +4,7 @@
 #include "app/data_dir.h"
 #include "app/lang_template_command.h"
 #include "app/list_command.h"
+#include "app/task_command_line.h"
 #include "core/app_info.h"
 #include "platform/platform_factory.h"
 
@@ -46,6 +47,9 @@ StartUp PrepareStartUp(const QStringList& arguments, QTextStream& out, QTextStre
             return EndWith(0);
         case CommandLineAction::List:
             return EndWith(RunListCommand(commandLine.Options(), out, err, clock));
+        case CommandLineAction::Task:
+            return EndWith(RunTaskCommandLine(ResolveDataDirFromEnvironment(commandLine.Options().dataDir),
+                                              commandLine.Options().taskArguments, out, err, clock));
         case CommandLineAction::WriteLanguageTemplate:
             return EndWith(WriteLanguageTemplateCommand(commandLine.Options().languageTemplateFile, err));
         case CommandLineAction::Run:
@@ -58,6 +62,17 @@ StartUp PrepareStartUp(const QStringList& arguments, QTextStream& out, QTextStre
     result.dataDir = ResolveDataDirFromEnvironment(options.dataDir);
     if (const QString problem = PrepareDataDir(result.dataDir); !problem.isEmpty()) {
         return Fail(err, problem);
+    }
+    // Decided before any window, service or file of the program is touched, so a second copy
+    // leaves no trace and ends quickly.
+    result.singleInstance = CreateSingleInstance(result.dataDir);
+    switch (result.singleInstance->Claim()) {
+        case SingleInstance::Role::First:
+            break;
+        case SingleInstance::Role::Second:
+            return EndWith(0);
+        case SingleInstance::Role::Refused:
+            return Fail(err, result.singleInstance->RefusalReason());
     }
 
     PlatformChoice choice;

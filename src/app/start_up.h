@@ -4,10 +4,12 @@
 #include <QStringList>
 #include <QTextStream>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 #include "platform/platform_services.h"
 #include "platform/recording/request_log.h"
+#include "platform/single_instance.h"
 
 namespace quorvel {
 
@@ -17,10 +19,13 @@ struct StartUp {
     QString dataDir;
     // Files of the data folder changed before this moment are not this process's.
     std::chrono::system_clock::time_point startedAt;
+    // Claimed as the first copy; it takes later starts' hand-offs once the program accepts them.
+    std::unique_ptr<SingleInstance> singleInstance;
     std::optional<PlatformServices> services;
 };
 
-// Everything before the first window: the command line, DataDir and the platform services.
+// Everything before the first window: the command line, DataDir, the single-instance claim and
+// the platform services. A later start hands over here, before any display or plugin is touched.
 // Help, version and the --list schedule go to `out`, errors to `err`; an error gives exit code 1.
 // `clock` stamps recorded requests and gives --list its moment when none is named.
 StartUp PrepareStartUp(const QStringList& arguments, QTextStream& out, QTextStream& err,

@@ -12,6 +12,7 @@
 #include "app/help_page.h"
 #include "app/lang_setup.h"
 #include "app/package_marker.h"
+#include "app/task_command_line.h"
 #include "app/task_execution.h"
 #include "core/settings/settings_store.h"
 #include "core/time/time_format.h"
@@ -26,17 +27,7 @@ namespace quorvel {
 
 int RunTrayProgram(const StartUp& startUp)
 {
-    // Decided before any window or file is touched, so a second copy leaves no trace.
-    const std::unique_ptr<SingleInstance> singleInstance = CreateSingleInstance(startUp.dataDir);
-    switch (singleInstance->Claim()) {
-        case SingleInstance::Role::First:
-            break;
-        case SingleInstance::Role::Second:
-            return 0;
-        case SingleInstance::Role::Refused:
-            std::fprintf(stderr, "quorvel: %s\n", qPrintable(singleInstance->RefusalReason()));
-            return 1;
-    }
+    SingleInstance& singleInstance = *startUp.singleInstance;
     RemoveStaleSaveFiles(startUp.dataDir, startUp.startedAt);
     const QString unsafeDataDir = DataDirSafetyWarning(startUp.dataDir);
     if (!unsafeDataDir.isEmpty()) {
@@ -77,8 +68,11 @@ int RunTrayProgram(const StartUp& startUp)
     TMainForm mainForm(std::move(services));
     execution.Attach(mainForm);
 
-    QObject::connect(singleInstance.get(), &SingleInstance::HandOffReceived, &mainForm,
+    QObject::connect(&singleInstance, &SingleInstance::HandOffReceived, &mainForm,
                      &TMainForm::HandOffReceived);
+    singleInstance.SetRequestHandler(TaskCommandRequestHandler(mainForm.Runner(), langMgr, *startUp.services,
+                                                               timeFormat, CurrentLocalMoment));
+    singleInstance.AcceptConnections();
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &mainForm,
                      [&mainForm](QSessionManager&) { mainForm.SessionEnding(); });
 

@@ -12,7 +12,15 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/linux/lock_file_single_instance.h"
 
@@ -64,6 +72,7 @@ TEST_F(SingleInstanceTest, FirstCopyRunsAndASecondHandsOverOneByte)
 {
     LockFileSingleInstance first(Data(), Run());
     ASSERT_EQ(first.Claim(), Role::First);
+    first.AcceptConnections();
     QSignalSpy handOffs(&first, &quorvel::SingleInstance::HandOffReceived);
 
     LockFileSingleInstance second(Data(), Run());
@@ -78,6 +87,7 @@ TEST_F(SingleInstanceTest, TwoCopiesOnOneDataFolderWithDifferentRuntimeFoldersCa
 {
     LockFileSingleInstance first(Data(), Run());
     ASSERT_EQ(first.Claim(), Role::First);
+    first.AcceptConnections();
     QSignalSpy handOffs(&first, &quorvel::SingleInstance::HandOffReceived);
 
     LockFileSingleInstance second(Data(), QDir(Folder()).filePath("other-run"));
@@ -93,6 +103,8 @@ TEST_F(SingleInstanceTest, CopiesOnTwoDataFoldersBothRunBesideOneRuntimeFolder)
     LockFileSingleInstance other(otherData, Run());
     ASSERT_EQ(first.Claim(), Role::First);
     ASSERT_EQ(other.Claim(), Role::First);
+    first.AcceptConnections();
+    other.AcceptConnections();
     EXPECT_NE(first.SocketPath(), other.SocketPath());
 
     // Each later start reaches its own data folder's copy.
@@ -131,6 +143,7 @@ TEST_F(SingleInstanceTest, ALockLeftByACrashedCopyIsTakenOver)
 
     LockFileSingleInstance restarted(Data(), Run());
     EXPECT_EQ(restarted.Claim(), Role::First);
+    restarted.AcceptConnections();
     QSignalSpy handOffs(&restarted, &quorvel::SingleInstance::HandOffReceived);
     LockFileSingleInstance later(Data(), Run());
     EXPECT_EQ(later.Claim(), Role::Second);
@@ -215,6 +228,85 @@ TEST_F(SingleInstanceTest, RuntimeFolderPrefersAPrivateXdgRuntimeDir)
     const QString chosen = quorvel::RuntimeFolderForSingleInstance("", deep);
     EXPECT_NE(chosen, deep);
     EXPECT_LT(QFile::encodeName(chosen + "/Horalux").size(), 100);
+}
+
+}  // namespace
+
+namespace {
+
+using Access = quorvel::SingleInstance::CommandAccess;
+
+// A command runs in its own process; here a thread stands in for it, so the test's event loop
+// can serve the running copy meanwhile.
+struct CommandThread {
+    std::optional<std::string> answer;
+    Access access = Access::Refused;
+    std::atomic<bool> done{false};
+    std::thread thread;
+
+    void Start(const QString& data, const QString& run, std::string request)
+    {
+        thread = std::thread([this, data, run, request = std::move(request)] {
+            LockFileSingleInstance command(data, run);
+            access = command.ClaimForCommand();
+            if (access == Access::RunningCopy) {
+                answer = command.SendRequest(request);
+            }
+            done = true;
+        });
+    }
+    bool Finish()
+    {
+        const bool finished = QTest::qWaitFor([this] { return done.load(); }, 10000);
+        thread.join();
+        return finished;
+    }
+};
+
+TEST_F(SingleInstanceTest, ACommandReachesTheRunningCopyAndGetsItsAnswer)
+{
+    LockFileSingleInstance first(Data(), Run());
+    ASSERT_EQ(first.Claim(), Role::First);
+    first.AcceptConnections();
+    QSignalSpy handOffs(&first, &quorvel::SingleInstance::HandOffReceived);
+    std::vector<std::string> requests;
+    first.SetRequestHandler([&requests](const std::string& request) {
+        requests.push_back(request);
+        return "answer to " + request;
+    });
+
+    // Bytes of every value travel as they are, a zero byte and a large request included.
+    const std::string request = std::string("list\0x", 6) + std::string(300000, 'r');
+    CommandThread command;
+    command.Start(Data(), Run(), request);
+    ASSERT_TRUE(command.Finish());
+    EXPECT_EQ(command.access, Access::RunningCopy);
+    ASSERT_TRUE(command.answer.has_value());
+    EXPECT_EQ(*command.answer, "answer to " + request);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0], request);
+    // A request does not bring the window forward.
+    EXPECT_EQ(handOffs.count(), 0);
+}
+
+TEST_F(SingleInstanceTest, ACommandWithoutARunningCopyHoldsTheClaimUntilItEnds)
+{
+    auto command = std::make_unique<LockFileSingleInstance>(Data(), Run());
+    ASSERT_EQ(command->ClaimForCommand(), Access::Claimed);
+    // A second command meanwhile finds nobody to talk to and must not work on the data too.
+    {
+        LockFileSingleInstance other(Data(), Run());
+        EXPECT_EQ(other.ClaimForCommand(), Access::Refused);
+    }
+    // A program starting while the command works waits for it and then runs, instead of handing
+    // over to a socket nobody listens on and ending.
+    std::thread release([&command] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        command.reset();
+    });
+    LockFileSingleInstance program(Data(), Run());
+    EXPECT_EQ(program.Claim(), Role::First);
+    release.join();
 }
 
 }  // namespace
