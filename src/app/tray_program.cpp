@@ -71,7 +71,7 @@ int RunTrayProgram(const StartUp& startUp)
     QObject::connect(&singleInstance, &SingleInstance::HandOffReceived, &mainForm,
                      &TMainForm::HandOffReceived);
     singleInstance.SetRequestHandler(TaskCommandRequestHandler(mainForm.Runner(), langMgr, *startUp.services,
-                                                               timeFormat, CurrentLocalMoment));
+                                                               timeFormat, clock));
     singleInstance.AcceptConnections();
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &mainForm,
                      [&mainForm](QSessionManager&) { mainForm.SessionEnding(); });

@@ -45,7 +45,7 @@ std::string Filler(int n)
 const Saver kSavers[] = {
     {"task file", kTaskFileName,
      [](const std::string& dir, int n) {
-         SaveTaskFile(dir, {"10:00:00*Enabled*l1-EveryDay" + std::string(23, '*') + Filler(n)});
+         (void)SaveTaskFile(dir, {"10:00:00*Enabled*l1-EveryDay" + std::string(23, '*') + Filler(n)});
      }},
     {"settings file", settings::kFileName,
      [](const std::string& dir, int n) {
