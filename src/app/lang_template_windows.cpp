@@ -13,6 +13,7 @@
 #include "ui/executor/action_runner.h"
 #include "ui/executor/connection_dialer.h"
 #include "ui/lock/lock_form.h"
+#include "ui/lock/set_pw_form.h"
 #include "ui/main/main_form.h"
 #include "ui/message/message_form.h"
 #include "ui/modal/modal_host.h"
@@ -69,6 +70,10 @@ std::vector<LangTemplateWindowFactory> LanguageTemplateWindows()
     windows.push_back([env](TLangMgr& langMgr) -> std::unique_ptr<QWidget> {
         return std::make_unique<TLockForm>(
             nullptr, langMgr, env->modal, [](const QString&) { return false; }, env->accessDenied);
+    });
+    windows.push_back([env](TLangMgr& langMgr) -> std::unique_ptr<QWidget> {
+        // No password stored, so the old-password row is hidden; its texts are there all the same.
+        return std::make_unique<TSetPWForm>(nullptr, langMgr, env->modal, env->settings);
     });
     windows.push_back([](TLangMgr& langMgr) -> std::unique_ptr<QWidget> {
         return std::make_unique<TMessageForm>(langMgr);

@@ -1,14 +1,14 @@
 #include "platform/platform_factory.h"
 
+#include "platform/linux/accounts_service_auto_logon.h"
 #include "platform/linux/ini_lang_manager_store.h"
 #include "platform/linux/linux_launcher.h"
 #include "platform/linux/linux_power_backend.h"
 #include "platform/linux/linux_process_control.h"
 #include "platform/linux/local_clock.h"
 #include "platform/linux/lock_file_single_instance.h"
+#include "platform/linux/xdg_autostart.h"
 #include "platform/recording/recording_backend.h"
-#include "platform/unsupported/unsupported_auto_logon.h"
-#include "platform/unsupported/unsupported_autostart.h"
 #include "platform/unsupported/unsupported_clock_sync.h"
 #include "platform/unsupported/unsupported_dial_up.h"
 #include "platform/unsupported/unsupported_macro_recorder.h"
@@ -49,8 +49,9 @@ PlatformBuild BuildLinux()
     services.macroReplayer = std::make_shared<UnsupportedMacroReplayer>(notices);
     services.macroRecorder = std::make_shared<UnsupportedMacroRecorder>();
     services.dialUp = std::make_shared<UnsupportedDialUp>(notices);
-    services.autostart = std::make_shared<UnsupportedAutostart>(notices);
-    services.autoLogon = std::make_shared<UnsupportedAutoLogon>(notices);
+    services.autostart = std::make_shared<XdgAutostart>(XdgAutostart::DefaultFolder());
+    services.autoLogon =
+        std::make_shared<AccountsServiceAutoLogon>(AccountsServiceAutoLogon::FromEnvironment());
     return PlatformBuild{std::move(services), {}};
 }
 

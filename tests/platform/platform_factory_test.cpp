@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/io/atomic_file.h"
+#include "platform/linux/accounts_service_auto_logon.h"
 #include "platform/linux/linux_power_backend.h"
+#include "platform/linux/xdg_autostart.h"
 #include "platform/platform_factory.h"
 #include "platform/recording/recording_backend.h"
 #include "support/private_bus.h"
@@ -80,6 +82,8 @@ TEST(PlatformFactory, LinuxChoiceCarriesPowerRequestsOut)
     EXPECT_TRUE(std::dynamic_pointer_cast<LinuxWakeTimer>(build.services->wakeTimer));
     EXPECT_TRUE(std::dynamic_pointer_cast<LinuxDesktopLock>(build.services->desktopLock));
     EXPECT_TRUE(std::dynamic_pointer_cast<LinuxPowerEvents>(build.services->powerEvents));
+    EXPECT_TRUE(std::dynamic_pointer_cast<XdgAutostart>(build.services->autostart));
+    EXPECT_TRUE(std::dynamic_pointer_cast<AccountsServiceAutoLogon>(build.services->autoLogon));
 }
 
 // The dynamic type of every service, in the order of PlatformServices.

@@ -14,6 +14,7 @@ public:
     explicit RecordingAutoLogon(std::shared_ptr<RequestLog> log);
 
     AutoLogonSettings ReadAutoLogon() const override { return m_settings; }
+    AutoLogonAvailability Availability() const override { return m_availability; }
     bool CanChangeAutoLogon() override { return m_canChange; }
     void EnableAutoLogon(const std::string& userName, const std::string& password) override;
     void DisableAutoLogon() override;
@@ -21,10 +22,12 @@ public:
     // Sets the starting state without logging a request.
     void PresetAutoLogon(AutoLogonSettings settings) { m_settings = std::move(settings); }
     void SetCanChangeAutoLogon(bool can) { m_canChange = can; }
+    void PresetAvailability(AutoLogonAvailability availability) { m_availability = std::move(availability); }
 
 private:
     std::shared_ptr<RequestLog> m_log;
     AutoLogonSettings m_settings;
+    AutoLogonAvailability m_availability;
     bool m_canChange = true;
 };
 

@@ -4,16 +4,18 @@ namespace quorvel {
 
 RecordingAutostart::RecordingAutostart(std::shared_ptr<RequestLog> log) : m_log(std::move(log)) {}
 
-void RecordingAutostart::SetAutostart(const std::string& executablePath)
+std::string RecordingAutostart::SetAutostart(const std::string& executablePath)
 {
     m_log->Record("SetAutostart", {executablePath});
     m_command = executablePath;
+    return {};
 }
 
-void RecordingAutostart::ClearAutostart()
+std::string RecordingAutostart::ClearAutostart()
 {
     m_log->Record("ClearAutostart");
     m_command.clear();
+    return {};
 }
 
 }  // namespace quorvel

@@ -14,8 +14,8 @@ public:
     explicit RecordingAutostart(std::shared_ptr<RequestLog> log);
 
     std::string AutostartCommand() const override { return m_command; }
-    void SetAutostart(const std::string& executablePath) override;
-    void ClearAutostart() override;
+    std::string SetAutostart(const std::string& executablePath) override;
+    std::string ClearAutostart() override;
 
     // Sets the starting state without logging a request.
     void PresetAutostartCommand(std::string command) { m_command = std::move(command); }

@@ -7,6 +7,11 @@ AutoLogonSettings UnsupportedAutoLogon::ReadAutoLogon() const
     return {};
 }
 
+AutoLogonAvailability UnsupportedAutoLogon::Availability() const
+{
+    return {AutoLogonSupport::NoAccountService, {}};
+}
+
 bool UnsupportedAutoLogon::CanChangeAutoLogon()
 {
     return false;

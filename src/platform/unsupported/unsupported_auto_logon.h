@@ -14,6 +14,7 @@ public:
     explicit UnsupportedAutoLogon(NoticeSink sink) : m_notice("Automatic logon", std::move(sink)) {}
 
     AutoLogonSettings ReadAutoLogon() const override;
+    AutoLogonAvailability Availability() const override;
     bool CanChangeAutoLogon() override;
     void EnableAutoLogon(const std::string& userName, const std::string& password) override;
     void DisableAutoLogon() override;

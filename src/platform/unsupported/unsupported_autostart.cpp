@@ -7,11 +7,15 @@ std::string UnsupportedAutostart::AutostartCommand() const
     return {};
 }
 
-void UnsupportedAutostart::SetAutostart(const std::string& /*executablePath*/)
+std::string UnsupportedAutostart::SetAutostart(const std::string& /*executablePath*/)
 {
     m_notice.Note();
+    return "this system has no way to start programs at logon";
 }
 
-void UnsupportedAutostart::ClearAutostart() {}
+std::string UnsupportedAutostart::ClearAutostart()
+{
+    return {};
+}
 
 }  // namespace quorvel

@@ -14,8 +14,8 @@ public:
     explicit UnsupportedAutostart(NoticeSink sink) : m_notice("Starting at logon", std::move(sink)) {}
 
     std::string AutostartCommand() const override;
-    void SetAutostart(const std::string& executablePath) override;
-    void ClearAutostart() override;
+    std::string SetAutostart(const std::string& executablePath) override;
+    std::string ClearAutostart() override;
 
 private:
     UnsupportedNotice m_notice;

@@ -79,9 +79,36 @@ constexpr LangMessage kFixedRows[] = {
      "This desktop has no power settings program that Quorvel knows of, so none could be opened."},
     {"TMainForm", "NotYetAvailable", "Not available yet: this version of Quorvel does not have this tool."},
 
+    // The Options page: the password set-up offer, starting at logon and the automatic logon.
+    {"TMainForm", "SetPWord", "You have not set up the lock password! Do you want to set up now? "},
+    {"TMainForm", "AutostartFailed", "Quorvel could not change whether it starts when you log on: %s"},
+    {"TMainForm", "LogOnVista",
+     "Changing the automatic logon needs an administrator, and this user may not do it. Ask an "
+     "administrator of this computer to change it, or to allow you to."},
+    {"TMainForm", "AutoLogonNotChanged",
+     "The automatic logon could not be changed; the page shows what the login manager will do."},
+    {"TMainForm", "NoLoginManager",
+     "No graphical login manager was found on this computer, so there is no automatic logon to set."},
+    {"TMainForm", "OtherLoginManager",
+     "This computer logs on through %s, whose automatic logon Quorvel cannot change. Its own settings do "
+     "that."},
+    {"TMainForm", "NoLoginManagerFile",
+     "The settings file of %s was not found, so Quorvel cannot change its automatic logon."},
+    {"TMainForm", "NoAccountService",
+     "The system's account service (AccountsService) is not installed, so Quorvel cannot change the "
+     "automatic logon."},
+
     // The settings-password prompt.
     {"TLockForm", "Err1", "Password is wrong!"},
     {"TLockForm", "Button1Caption", "OK"},
+
+    // The Lock Password dialog.
+    {"TSetPWForm", "Err1", "The old password is wrong!"},
+    {"TSetPWForm", "Err2", "The two passwords are inconsistent!"},
+    {"TSetPWForm", "Err3", "Confirm change this password?"},
+    {"TSetPWForm", "Unstorable", "This password cannot be stored. Please choose another one."},
+    {"TSetPWForm", "Button1Caption", "OK"},
+    {"TSetPWForm", "Button2Caption", "Cancel"},
 
     // The reminder's lines, built by the executor for the reminder window.
     {"TReminder", "Title", "Task Title: "},

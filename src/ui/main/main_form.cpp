@@ -17,6 +17,7 @@
 #include "ui/lang/language_choice_binder.h"
 #include "ui/lang/menu_mnemonics.h"
 #include "ui/main/logo_band.h"
+#include "ui/main/options_page.h"
 #include "ui/tray/tray_icon.h"
 
 namespace quorvel {
@@ -97,7 +98,10 @@ void TMainForm::BindLanguageChoice()
     hooks.rebuildTaskList = [this] { RebuildSchedule(); };
     hooks.resetShutdownStatus = [this] { RunHook(m_services.hooks.resetAutoShutdownStatus); };
     hooks.setOptionsReady = [this] { SetOptionsReady(); };
-    hooks.placeOtherControls = [this] { RunHook(m_services.hooks.placeOptionCompanions); };
+    hooks.placeOtherControls = [this] {
+        m_optionsPage->PlaceCompanions();
+        RunHook(m_services.hooks.placeOptionCompanions);
+    };
     m_languageChoice = new LanguageChoiceBinder(LangMgr(), *LanguageMenu(), *m_languageCheck,
                                                 *m_languageCombo, std::move(hooks), this);
     m_languageChoice->Build();
@@ -132,6 +136,21 @@ void TMainForm::ApplyMnemonics()
             AssignMnemonics(menu->actions());
         }
     }
+}
+
+void TMainForm::BuildOptionsPage(QWidget& page)
+{
+    OptionsPageHost host{*this,
+                         *this,
+                         m_services.modal,
+                         m_services.settings,
+                         m_services.platform,
+                         m_services.executablePath,
+                         *m_menus->trayRunAtStartup,
+                         [this] { return m_optionsReady; },
+                         [this] { return GrantSettingsAccess(); },
+                         [this] { MinimizeApplication(); }};
+    m_optionsPage = new OptionsPage(page, std::move(host), this);
 }
 
 TMainForm::~TMainForm() = default;
@@ -191,6 +210,7 @@ void TMainForm::BuildWindow()
     m_languageCombo = new QComboBox(optionsPage);
     m_languageCombo->setObjectName(QStringLiteral("LanComboBox"));
     m_languageCombo->hide();
+    BuildOptionsPage(*optionsPage);
     m_pageControl->addTab(optionsPage, QStringLiteral("       Options        "));
 
     setCentralWidget(central);

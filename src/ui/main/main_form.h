@@ -23,6 +23,7 @@ namespace quorvel {
 
 class LanguageChoiceBinder;
 class LogoBand;
+class OptionsPage;
 class ScheduleRunner;
 class TrayIcon;
 
@@ -122,6 +123,7 @@ public:
     QTabWidget* PageControl() const { return m_pageControl; }
     QMenu* LanguageMenu() const;
     TrayIcon& Tray() const { return *m_tray; }
+    OptionsPage& OptionControls() const { return *m_optionsPage; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -145,6 +147,9 @@ private:
     void FirstShowPowerTest();
     void StartPowerOnTest();
     bool AskToShow();
+    // The settings password for a guarded command; true when the command may go on.
+    bool GrantSettingsAccess();
+    void BuildOptionsPage(QWidget& page);
     bool IsProtected() const;
     bool TrayHostThere() const;
     void SetCovered(bool covered);
@@ -179,6 +184,7 @@ private:
     QCheckBox* m_languageCheck = nullptr;
     QComboBox* m_languageCombo = nullptr;
     LanguageChoiceBinder* m_languageChoice = nullptr;
+    OptionsPage* m_optionsPage = nullptr;
 
     StartupOptions m_options;
     bool m_startsHidden = false;

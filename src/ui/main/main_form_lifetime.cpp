@@ -19,6 +19,7 @@
 #include "ui/lock/lock_form.h"
 #include "ui/main/main_form.h"
 #include "ui/main/main_menus.h"
+#include "ui/main/options_page.h"
 #include "ui/modal/main_message_box.h"
 #include "ui/modal/modal_host.h"
 #include "ui/schedule/schedule_runner.h"
@@ -87,6 +88,9 @@ void TMainForm::FormCreate()
     m_options.autoLogonUserName =
         QString::fromStdString(autoLogon.userName.empty() ? CurrentLoginName() : autoLogon.userName);
     m_options.autoLogonPassword = QString::fromStdString(autoLogon.password);
+    const AutoLogonAvailability availability = platform.autoLogon->Availability();
+    m_options.autoLogonSupport = availability.support;
+    m_options.displayManager = QString::fromStdString(availability.displayManager);
 
     RebuildSchedule();
 
@@ -96,6 +100,7 @@ void TMainForm::FormCreate()
     }
     m_options.protectSettings = store.IsOn(settings::kProtectWithPassword);
     m_options.passwordSet = !store.Read(settings::kLockPassword).empty();
+    m_optionsPage->ShowStartupOptions(m_options);
 
     platform.langManagerStore->SetProgramFolder(QFile::encodeName(m_services.programFolder).toStdString());
 }
@@ -162,6 +167,15 @@ void TMainForm::ShowLockPrompt()
 bool TMainForm::IsProtected() const
 {
     return m_services.settings.IsOn(settings::kProtectWithPassword);
+}
+
+bool TMainForm::GrantSettingsAccess()
+{
+    m_accessDenied = false;
+    if (IsProtected()) {
+        ShowLockPrompt();
+    }
+    return !m_accessDenied;
 }
 
 bool TMainForm::TrayHostThere() const

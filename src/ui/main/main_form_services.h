@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/time/time_format.h"
+#include "platform/auto_logon.h"
 #include "platform/platform_factory.h"
 
 class TLangMgr;
@@ -73,6 +74,8 @@ struct StartupOptions {
     bool autoLogonEnabled = false;
     QString autoLogonUserName;
     QString autoLogonPassword;
+    AutoLogonSupport autoLogonSupport = AutoLogonSupport::Available;
+    QString displayManager;
 };
 
 }  // namespace quorvel

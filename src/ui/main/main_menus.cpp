@@ -137,8 +137,7 @@ MainMenus::MainMenus(QMainWindow& window)
     m_trayPower = PowerItems(*quickLaunch, true);
     m_trayMenu->addMenu(quickLaunch);
     Separator(*m_trayMenu, "N6");
-    trayRunAtStartup =
-        NotYetItem(*m_trayMenu, "RunatWindowsStartup1", "Run at Windows Startup", m_notYetItems);
+    trayRunAtStartup = Item(*m_trayMenu, "RunatWindowsStartup1", "Run at Windows Startup");
     trayRunAtStartup->setCheckable(true);
     Separator(*m_trayMenu, "N7");
     trayHelp = Item(*m_trayMenu, "Help2", "Help");
