@@ -1,18 +1,18 @@
 #include "platform/platform_factory.h"
 
 #include "platform/linux/ini_lang_manager_store.h"
+#include "platform/linux/linux_clock_sync.h"
 #include "platform/linux/linux_launcher.h"
 #include "platform/linux/linux_power_backend.h"
 #include "platform/linux/linux_process_control.h"
+#include "platform/linux/linux_system_clock.h"
 #include "platform/linux/lock_file_single_instance.h"
 #include "platform/recording/recording_backend.h"
 #include "platform/unsupported/unsupported_auto_logon.h"
 #include "platform/unsupported/unsupported_autostart.h"
-#include "platform/unsupported/unsupported_clock_sync.h"
 #include "platform/unsupported/unsupported_dial_up.h"
 #include "platform/unsupported/unsupported_macro_recorder.h"
 #include "platform/unsupported/unsupported_macro_replayer.h"
-#include "platform/unsupported/unsupported_system_clock.h"
 
 namespace quorvel {
 namespace {
@@ -43,8 +43,10 @@ PlatformBuild BuildLinux()
     services.launcher = std::make_shared<LinuxLauncher>();
     services.processControl = std::make_shared<LinuxProcessControl>();
     services.langManagerStore = std::make_shared<IniLangManagerStore>(IniLangManagerStore::DefaultPath());
-    services.systemClock = std::make_shared<UnsupportedSystemClock>(notices);
-    services.clockSync = std::make_shared<UnsupportedClockSync>(notices);
+    auto systemClock =
+        std::make_shared<LinuxSystemClock>(QDBusConnection::systemBus(), LinuxSystemClock::RealClock());
+    services.systemClock = systemClock;
+    services.clockSync = std::make_shared<LinuxClockSync>(systemClock, notices);
     services.macroReplayer = std::make_shared<UnsupportedMacroReplayer>(notices);
     services.macroRecorder = std::make_shared<UnsupportedMacroRecorder>();
     services.dialUp = std::make_shared<UnsupportedDialUp>(notices);

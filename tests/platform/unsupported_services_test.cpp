@@ -6,11 +6,9 @@
 
 #include "platform/unsupported/unsupported_auto_logon.h"
 #include "platform/unsupported/unsupported_autostart.h"
-#include "platform/unsupported/unsupported_clock_sync.h"
 #include "platform/unsupported/unsupported_dial_up.h"
 #include "platform/unsupported/unsupported_macro_recorder.h"
 #include "platform/unsupported/unsupported_macro_replayer.h"
-#include "platform/unsupported/unsupported_system_clock.h"
 
 namespace quorvel {
 namespace {
@@ -33,21 +31,7 @@ TEST_P(UnsupportedNoticeTest, RequestSaysOnceThatItCannotBeDone)
 
 INSTANTIATE_TEST_SUITE_P(
     Services, UnsupportedNoticeTest,
-    testing::Values(NoticeCase{"SetSystemTime",
-                               [](const NoticeSink& sink) {
-                                   UnsupportedSystemClock clock(sink);
-                                   clock.SetSystemTime(std::chrono::sys_seconds{std::chrono::seconds{1}});
-                                   clock.SetSystemTime(std::chrono::sys_seconds{std::chrono::seconds{2}});
-                               },
-                               "Setting the clock is not supported on this system"},
-                    NoticeCase{"StartClockSync",
-                               [](const NoticeSink& sink) {
-                                   UnsupportedClockSync sync(sink);
-                                   sync.StartClockSync("time.example.org");
-                                   sync.StartClockSync("time.example.org");
-                               },
-                               "Setting the clock from a time server is not supported on this system"},
-                    NoticeCase{
+    testing::Values(NoticeCase{
                         "ReplayMacro",
                         [](const NoticeSink& sink) {
                             UnsupportedMacroReplayer replayer(sink);
