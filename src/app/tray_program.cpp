@@ -16,12 +16,15 @@
 #include "core/settings/settings_store.h"
 #include "core/time/time_format.h"
 #include "platform/linux/local_clock.h"
+#include "platform/linux/time_server_fetch.h"
 #include "platform/platform_factory.h"
 #include "ui/editor/open_task_editor.h"
 #include "ui/lang/lang_mgr.h"
 #include "ui/main/main_form.h"
 #include "ui/modal/main_message_box.h"
 #include "ui/modal/modal_host.h"
+#include "ui/shutdown/shut_down_form.h"
+#include "ui/timesync/adjust_form.h"
 
 namespace quorvel {
 
@@ -74,6 +77,18 @@ int RunTrayProgram(const StartUp& startUp)
         langMgr, modal, *startUp.services, startUp.dataDir, timeFormat, CurrentLocalMoment, {}};
     services.hooks.openTaskEditor = [&editorServices](TMainForm& window, TaskEditorMode mode) {
         OpenTaskEditor(window, mode, editorServices);
+    };
+    // One auto-shutdown window for the whole run: its count goes on while it is closed.
+    TShutDownForm shutDownForm(
+        ShutDownFormServices{langMgr, modal, *startUp.services->session, CurrentLocalMoment, timeFormat});
+    services.hooks.resetAutoShutdownStatus = [&shutDownForm] { shutDownForm.ResetStatus(); };
+    services.hooks.openAutoShutdown = [&shutDownForm] { shutDownForm.Open(); };
+    services.hooks.openAtomicClock = [&langMgr, &modal, &settings, &startUp, timeFormat] {
+        TAdjustForm adjust(AdjustFormServices{
+            langMgr, modal, settings, *startUp.services->systemClock,
+            [](const std::string& server) { return FetchServerTime(server); }, timeFormat,
+            [] { return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()); }});
+        modal.RunDialog(adjust);
     };
     TMainForm mainForm(std::move(services));
     execution.Attach(mainForm);
