@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -204,6 +205,10 @@ void TShutDownForm::RunConfirmation()
     m_timer->stop();
     m_tool.Disarm();
     m_enabled->setChecked(false);
+    // The "enabled" message of a count-down of 0 may still be open: it would outlast the answer.
+    for (QMessageBox* told : findChildren<QMessageBox*>()) {
+        told->done(QMessageBox::Ok);
+    }
     const bool confirmed = AskSelfConfirming(
         m_services.modal, {QStringLiteral("ShutWarn"), QStringLiteral("Quorvel  "),
                            LangStr(QStringLiteral("ShutWarn"),
