@@ -24,7 +24,7 @@
 #include "ui/modal/main_message_box.h"
 #include "ui/modal/modal_host.h"
 #include "ui/shutdown/shut_down_form.h"
-#include "ui/timesync/adjust_form.h"
+#include "ui/timesync/adjust_form_opener.h"
 
 namespace quorvel {
 
@@ -83,13 +83,11 @@ int RunTrayProgram(const StartUp& startUp)
         ShutDownFormServices{langMgr, modal, *startUp.services->session, CurrentLocalMoment, timeFormat});
     services.hooks.resetAutoShutdownStatus = [&shutDownForm] { shutDownForm.ResetStatus(); };
     services.hooks.openAutoShutdown = [&shutDownForm] { shutDownForm.Open(); };
-    services.hooks.openAtomicClock = [&langMgr, &modal, &settings, &startUp, timeFormat] {
-        TAdjustForm adjust(AdjustFormServices{
-            langMgr, modal, settings, *startUp.services->systemClock,
-            [](const std::string& server) { return FetchServerTime(server); }, timeFormat,
-            [] { return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()); }});
-        modal.RunDialog(adjust);
-    };
+    AdjustFormOpener adjustForms(AdjustFormServices{
+        langMgr, modal, settings, *startUp.services->systemClock,
+        [](const std::string& server) { return FetchServerTime(server); }, timeFormat,
+        [] { return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()); }});
+    services.hooks.openAtomicClock = [&adjustForms] { adjustForms.Open(); };
     TMainForm mainForm(std::move(services));
     execution.Attach(mainForm);
 

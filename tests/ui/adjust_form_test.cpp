@@ -19,6 +19,7 @@
 #include "ui/lang/lang_mgr.h"
 #include "ui/modal/modal_host.h"
 #include "ui/timesync/adjust_form.h"
+#include "ui/timesync/adjust_form_opener.h"
 
 using namespace quorvel;
 using namespace std::chrono;
@@ -216,6 +217,27 @@ TEST_F(AdjustFormTest, AnswerForAClosedWindowIsDropped)
     EXPECT_TRUE(QTest::qWaitFor([&fetchAlive] { return fetchAlive.expired(); }));
     QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(m_told.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdjustFormTest, OpeningWhileOpenRunsNoSecondDialog)
+{
+    AdjustFormOpener opener(AdjustFormServices{m_langMgr, m_modal, *m_settings,
+                                               *m_platform.services.systemClock, Answering(std::nullopt),
+                                               kFormat, [] { return kPcTime; }});
+    int runs = 0;
+    m_modal.SetDialogHook([&runs, &opener](QDialog&) {
+        ++runs;
+        opener.Open();
+        return int(QDialog::Rejected);
+    });
+    opener.Open();
+    EXPECT_EQ(runs, 1);
+    opener.Open();
+    EXPECT_EQ(runs, 2) << "a closed dialog is opened anew";
 }
 
 }  // namespace

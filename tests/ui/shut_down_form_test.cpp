@@ -237,3 +237,23 @@ TEST_F(ShutDownFormTest, ReopenedWhileArmedShowsTheStoredModeAndResetLastsOneTic
 }
 
 }  // namespace
+
+namespace {
+
+// The tray menu can ask again while the window is open: it is not run a second time.
+TEST_F(ShutDownFormTest, OpeningWhileOpenRunsNoSecondDialog)
+{
+    int runs = 0;
+    m_modal.SetDialogHook([&runs](QDialog& dialog) {
+        ++runs;
+        dialog.show();
+        return int(QDialog::Rejected);
+    });
+    TShutDownForm& form = Make();
+    form.hide();
+    form.Open();
+    form.Open();
+    EXPECT_EQ(runs, 1);
+}
+
+}  // namespace

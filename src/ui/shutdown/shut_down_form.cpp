@@ -110,6 +110,12 @@ void TShutDownForm::FormCreate()
 
 void TShutDownForm::Open()
 {
+    // The tray menu stays usable while the window is open: bring it forward, do not run it twice.
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
     m_services.modal.RunDialog(*this);
 }
 
