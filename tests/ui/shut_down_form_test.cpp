@@ -166,10 +166,12 @@ TEST_F(ShutDownFormTest, OkConfirmationPowersOffForced)
     EXPECT_EQ(m_platform.Requests(), QStringList{"PowerOffSystemForced"});
 }
 
-TEST_F(ShutDownFormTest, CountDownShowsTheMinutesLeft)
+TEST_F(ShutDownFormTest, CountDownGoesOnClosedAndShowsTheMinutesLeft)
 {
     TShutDownForm& form = Make();
     ArmCountDown(QStringLiteral("30"));
+    form.close();
+    EXPECT_TRUE(Child<QTimer>("Timer1").isActive()) << "the count goes on while the window is closed";
     form.Timer1Timer();
     EXPECT_EQ(Status(), "The system will be closed in 30 mins!");
     EXPECT_TRUE(m_confirmations.isEmpty());
