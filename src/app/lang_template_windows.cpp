@@ -19,6 +19,8 @@
 #include "ui/modal/modal_host.h"
 #include "ui/reminder/reminder_form.h"
 #include "ui/schedule/empty_task_list.h"
+#include "ui/shutdown/shut_down_form.h"
+#include "ui/timesync/adjust_form.h"
 
 namespace quorvel {
 namespace {
@@ -113,6 +115,16 @@ std::vector<LangTemplateWindowFactory> LanguageTemplateWindows()
     windows.push_back([env](TLangMgr& langMgr) -> std::unique_ptr<QWidget> {
         return std::make_unique<TProgramForm>(nullptr, langMgr, env->modal, *env->platform.launcher,
                                               FileChooser(), QString(), QString());
+    });
+    windows.push_back([env](TLangMgr& langMgr) -> std::unique_ptr<QWidget> {
+        return std::make_unique<TShutDownForm>(ShutDownFormServices{
+            langMgr, env->modal, *env->platform.session, [] { return LocalMoment{}; }, env->format});
+    });
+    windows.push_back([env](TLangMgr& langMgr) -> std::unique_ptr<QWidget> {
+        return std::make_unique<TAdjustForm>(
+            AdjustFormServices{langMgr, env->modal, env->settings, *env->platform.systemClock,
+                               [](const std::string&) { return std::optional<std::chrono::sys_seconds>(); },
+                               env->format, [] { return std::chrono::sys_seconds{}; }});
     });
     return windows;
 }

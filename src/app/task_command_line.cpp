@@ -15,7 +15,6 @@
 #include "core/commands/file_task_host.h"
 #include "core/commands/run_task_command.h"
 #include "core/time/time_format.h"
-#include "platform/linux/ini_lang_manager_store.h"
 #include "platform/platform_factory.h"
 #include "platform/platform_services.h"
 #include "ui/lang/lang_file_lookup.h"
@@ -118,8 +117,7 @@ int RunTaskCommandLine(const QString& dataDir, const QStringList& arguments, QTe
     // No copy runs, and none can start until this process ends: task.dat is ours for now. The
     // texts are those the program would start with; the wake check is left to the program.
     const TLangMgr langMgr(
-        DefaultLangMgrConfig(QCoreApplication::applicationDirPath(),
-                             std::make_shared<IniLangManagerStore>(IniLangManagerStore::DefaultPath())));
+        DefaultLangMgrConfig(QCoreApplication::applicationDirPath(), CreateLangManagerStore()));
     const LangFileLookup lang(langMgr, QStringLiteral("TMainForm"));
     const LocalMoment now = clock();
     const TimeFormat format = TimeFormatFromCurrentLocale();

@@ -22,6 +22,8 @@
 #include "ui/main/main_form.h"
 #include "ui/modal/main_message_box.h"
 #include "ui/modal/modal_host.h"
+#include "ui/shutdown/shut_down_form.h"
+#include "ui/timesync/adjust_form_opener.h"
 
 namespace quorvel {
 
@@ -65,13 +67,22 @@ int RunTrayProgram(const StartUp& startUp)
     services.hooks.openTaskEditor = [&editorServices](TMainForm& window, TaskEditorMode mode) {
         OpenTaskEditor(window, mode, editorServices);
     };
+    // One auto-shutdown window for the whole run: its count goes on while it is closed.
+    TShutDownForm shutDownForm(
+        ShutDownFormServices{langMgr, modal, *startUp.services->session, clock, timeFormat});
+    services.hooks.resetAutoShutdownStatus = [&shutDownForm] { shutDownForm.ResetStatus(); };
+    services.hooks.openAutoShutdown = [&shutDownForm] { shutDownForm.Open(); };
+    AdjustFormOpener adjustForms(AdjustFormServices{
+        langMgr, modal, settings, *startUp.services->systemClock, SystemTimeServerFetch(), timeFormat,
+        [] { return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()); }});
+    services.hooks.openAtomicClock = [&adjustForms] { adjustForms.Open(); };
     TMainForm mainForm(std::move(services));
     execution.Attach(mainForm);
 
     QObject::connect(&singleInstance, &SingleInstance::HandOffReceived, &mainForm,
                      &TMainForm::HandOffReceived);
-    singleInstance.SetRequestHandler(TaskCommandRequestHandler(mainForm.Runner(), langMgr, *startUp.services,
-                                                               timeFormat, clock));
+    singleInstance.SetRequestHandler(
+        TaskCommandRequestHandler(mainForm.Runner(), langMgr, *startUp.services, timeFormat, clock));
     singleInstance.AcceptConnections();
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &mainForm,
                      [&mainForm](QSessionManager&) { mainForm.SessionEnding(); });

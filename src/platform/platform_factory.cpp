@@ -2,18 +2,19 @@
 
 #include "platform/linux/accounts_service_auto_logon.h"
 #include "platform/linux/ini_lang_manager_store.h"
+#include "platform/linux/linux_clock_sync.h"
 #include "platform/linux/linux_launcher.h"
 #include "platform/linux/linux_power_backend.h"
 #include "platform/linux/linux_process_control.h"
+#include "platform/linux/linux_system_clock.h"
 #include "platform/linux/local_clock.h"
 #include "platform/linux/lock_file_single_instance.h"
+#include "platform/linux/time_server_fetch.h"
 #include "platform/linux/xdg_autostart.h"
 #include "platform/recording/recording_backend.h"
-#include "platform/unsupported/unsupported_clock_sync.h"
 #include "platform/unsupported/unsupported_dial_up.h"
 #include "platform/unsupported/unsupported_macro_recorder.h"
 #include "platform/unsupported/unsupported_macro_replayer.h"
-#include "platform/unsupported/unsupported_system_clock.h"
 
 namespace quorvel {
 namespace {
@@ -44,8 +45,10 @@ PlatformBuild BuildLinux()
     services.launcher = std::make_shared<LinuxLauncher>();
     services.processControl = std::make_shared<LinuxProcessControl>();
     services.langManagerStore = CreateLangManagerStore();
-    services.systemClock = std::make_shared<UnsupportedSystemClock>(notices);
-    services.clockSync = std::make_shared<UnsupportedClockSync>(notices);
+    auto systemClock =
+        std::make_shared<LinuxSystemClock>(QDBusConnection::systemBus(), LinuxSystemClock::RealClock());
+    services.systemClock = systemClock;
+    services.clockSync = std::make_shared<LinuxClockSync>(systemClock, notices);
     services.macroReplayer = std::make_shared<UnsupportedMacroReplayer>(notices);
     services.macroRecorder = std::make_shared<UnsupportedMacroRecorder>();
     services.dialUp = std::make_shared<UnsupportedDialUp>(notices);
@@ -82,6 +85,11 @@ LocalClock SystemLocalClock()
 std::shared_ptr<LangManagerStore> CreateLangManagerStore(const std::string& path)
 {
     return std::make_shared<IniLangManagerStore>(path.empty() ? IniLangManagerStore::DefaultPath() : path);
+}
+
+TimeServerFetch SystemTimeServerFetch()
+{
+    return [](const std::string& server) { return FetchServerTime(server); };
 }
 
 }  // namespace quorvel

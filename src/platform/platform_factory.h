@@ -10,6 +10,7 @@
 #include "platform/platform_services.h"
 #include "platform/recording/request_log.h"
 #include "platform/single_instance.h"
+#include "platform/time_server_fetch.h"
 
 namespace quorvel {
 
@@ -42,5 +43,8 @@ LocalClock SystemLocalClock();
 // The language choice the maker's programs share, kept in the INI file at `path`; an empty path
 // means the usual place in the user's configuration folder.
 std::shared_ptr<LangManagerStore> CreateLangManagerStore(const std::string& path = {});
+
+// Reads an RFC 868 time server on its usual port.
+TimeServerFetch SystemTimeServerFetch();
 
 }  // namespace quorvel

@@ -84,10 +84,15 @@ const RecordedCase kCases[] = {
      "SetScreenSaver 0"},
     {"ScreenSaverOn", [](const PlatformServices& s) { s.screenSaver->SetScreenSaver(true); },
      "SetScreenSaver 1"},
-    {"SetSystemTime", [](const PlatformServices& s) { s.systemClock->SetSystemTime(sys_seconds{}); },
+    {"SetSystemTime",
+     [](const PlatformServices& s) {
+         s.systemClock->SetSystemTime(sys_seconds{}, ClockAuthorization::Interactive);
+     },
      "SetSystemTime 1970-01-01T00:00:00Z"},
     {"SetSystemTimeYearEnd",
-     [](const PlatformServices& s) { s.systemClock->SetSystemTime(Utc(2038y / 12 / 31, 23, 5, 7)); },
+     [](const PlatformServices& s) {
+         s.systemClock->SetSystemTime(Utc(2038y / 12 / 31, 23, 5, 7), ClockAuthorization::Silent);
+     },
      "SetSystemTime 2038-12-31T23:05:07Z"},
     {"StartClockSync", [](const PlatformServices& s) { s.clockSync->StartClockSync("time.example.org"); },
      "StartClockSync time.example.org"},

@@ -6,11 +6,9 @@
 
 #include "platform/unsupported/unsupported_auto_logon.h"
 #include "platform/unsupported/unsupported_autostart.h"
-#include "platform/unsupported/unsupported_clock_sync.h"
 #include "platform/unsupported/unsupported_dial_up.h"
 #include "platform/unsupported/unsupported_macro_recorder.h"
 #include "platform/unsupported/unsupported_macro_replayer.h"
-#include "platform/unsupported/unsupported_system_clock.h"
 
 namespace quorvel {
 namespace {
@@ -33,50 +31,36 @@ TEST_P(UnsupportedNoticeTest, RequestSaysOnceThatItCannotBeDone)
 
 INSTANTIATE_TEST_SUITE_P(
     Services, UnsupportedNoticeTest,
-    testing::Values(NoticeCase{"SetSystemTime",
-                               [](const NoticeSink& sink) {
-                                   UnsupportedSystemClock clock(sink);
-                                   clock.SetSystemTime(std::chrono::sys_seconds{std::chrono::seconds{1}});
-                                   clock.SetSystemTime(std::chrono::sys_seconds{std::chrono::seconds{2}});
-                               },
-                               "Setting the clock is not supported on this system"},
-                    NoticeCase{"StartClockSync",
-                               [](const NoticeSink& sink) {
-                                   UnsupportedClockSync sync(sink);
-                                   sync.StartClockSync("time.example.org");
-                                   sync.StartClockSync("time.example.org");
-                               },
-                               "Setting the clock from a time server is not supported on this system"},
-                    NoticeCase{
-                        "ReplayMacro",
-                        [](const NoticeSink& sink) {
-                            UnsupportedMacroReplayer replayer(sink);
-                            replayer.ReplayMacro("a.mcr", {"editor", "1 2 3"}, std::chrono::milliseconds{0});
-                            replayer.ReplayMacro("b.mcr", {"editor"}, std::chrono::milliseconds{0});
-                        },
-                        "Replaying a macro is not supported on this system"},
-                    NoticeCase{"DialConnection",
-                               [](const NoticeSink& sink) {
-                                   UnsupportedDialUp dialUp(sink);
-                                   dialUp.DialConnection("Office", "me", "secret");
-                                   EXPECT_FALSE(dialUp.CreatePhonebookEntry());
-                               },
-                               "Dial-up networking is not supported on this system"},
-                    NoticeCase{"SetAutostart",
-                               [](const NoticeSink& sink) {
-                                   UnsupportedAutostart autostart(sink);
-                                   autostart.SetAutostart("/usr/bin/quorvel");
-                                   autostart.SetAutostart("/usr/bin/quorvel");
-                               },
-                               "Starting at logon is not supported on this system"},
-                    NoticeCase{"EnableAutoLogon",
-                               [](const NoticeSink& sink) {
-                                   UnsupportedAutoLogon autoLogon(sink);
-                                   autoLogon.EnableAutoLogon("me", "");
-                                   autoLogon.EnableAutoLogon("me", "");
-                               },
-                               "Automatic logon is not supported on this system"}),
-    [](const testing::TestParamInfo<NoticeCase>& info) { return info.param.name; });
+    testing::Values(
+        NoticeCase{"ReplayMacro",
+                   [](const NoticeSink& sink) {
+                       UnsupportedMacroReplayer replayer(sink);
+                       replayer.ReplayMacro("a.mcr", {"editor", "1 2 3"}, std::chrono::milliseconds{0});
+                       replayer.ReplayMacro("b.mcr", {"editor"}, std::chrono::milliseconds{0});
+                   },
+                   "Replaying a macro is not supported on this system"},
+        NoticeCase{"DialConnection",
+                   [](const NoticeSink& sink) {
+                       UnsupportedDialUp dialUp(sink);
+                       dialUp.DialConnection("Office", "me", "secret");
+                       EXPECT_FALSE(dialUp.CreatePhonebookEntry());
+                   },
+                   "Dial-up networking is not supported on this system"},
+        NoticeCase{"SetAutostart",
+                   [](const NoticeSink& sink) {
+                       UnsupportedAutostart autostart(sink);
+                       autostart.SetAutostart("/usr/bin/quorvel");
+                       autostart.SetAutostart("/usr/bin/quorvel");
+                   },
+                   "Starting at logon is not supported on this system"},
+        NoticeCase{"EnableAutoLogon",
+                   [](const NoticeSink& sink) {
+                       UnsupportedAutoLogon autoLogon(sink);
+                       autoLogon.EnableAutoLogon("me", "");
+                       autoLogon.EnableAutoLogon("me", "");
+                   },
+                   "Automatic logon is not supported on this system"}),
+    [](const testing::TestParamInfo<NoticeCase>& caseInfo) { return caseInfo.param.name; });
 
 // Reading a setting the system does not have is an answer, not a failure: it stays quiet.
 TEST(UnsupportedServices, ReadingAnswersOffWithoutANotice)

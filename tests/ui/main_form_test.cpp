@@ -353,8 +353,8 @@ TEST_P(TrayHostGoneTest, WindowInTheTrayComesToTheTaskbar)
 }
 
 INSTANTIATE_TEST_SUITE_P(Protection, TrayHostGoneTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "WithPassword" : "WithoutPassword");
+                         [](const ::testing::TestParamInfo<bool>& caseInfo) {
+                             return std::string(caseInfo.param ? "WithPassword" : "WithoutPassword");
                          });
 
 TEST_F(MainFormTest, RefusedWithoutATrayHostTheWindowWaitsCoveredOnTheTaskbar)

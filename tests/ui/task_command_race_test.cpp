@@ -126,8 +126,8 @@ TEST_F(TaskCommandRaceTest, TwoCommandsAndAnEditInTheWindowAllLand)
     editor.findChild<QLineEdit*>(QStringLiteral("title"))->setText(QStringLiteral("second, renamed"));
 
     std::vector<CommandProcess> commands{
-        {{"add", "--time", "09:00", "--action", "lock", "--title", "added"}},
-        {{"disable", "1"}},
+        {{"add", "--time", "09:00", "--action", "lock", "--title", "added"}, -1, {}, {}},
+        {{"disable", "1"}, -1, {}, {}},
     };
     RunTogether(commands);
     for (const CommandProcess& command : commands) {

@@ -39,7 +39,7 @@ EntryKeys ReadEntryKeys(const QByteArray& contents)
             mainGroup = line == "[Desktop Entry]";
             continue;
         }
-        const int equals = line.indexOf('=');
+        const qsizetype equals = line.indexOf('=');
         if (!mainGroup || line.startsWith('#') || equals < 0) {
             continue;
         }

@@ -6,9 +6,11 @@ namespace quorvel {
 
 RecordingSystemClock::RecordingSystemClock(std::shared_ptr<RequestLog> log) : m_log(std::move(log)) {}
 
-void RecordingSystemClock::SetSystemTime(std::chrono::sys_seconds utc)
+ClockSetResult RecordingSystemClock::SetSystemTime(std::chrono::sys_seconds utc,
+                                                   ClockAuthorization /*authorization*/)
 {
     m_log->Record("SetSystemTime", {FormatUtc(utc)});
+    return {};
 }
 
 }  // namespace quorvel

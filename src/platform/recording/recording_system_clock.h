@@ -11,7 +11,7 @@ class RecordingSystemClock final : public SystemClock {
 public:
     explicit RecordingSystemClock(std::shared_ptr<RequestLog> log);
 
-    void SetSystemTime(std::chrono::sys_seconds utc) override;
+    ClockSetResult SetSystemTime(std::chrono::sys_seconds utc, ClockAuthorization authorization) override;
 
 private:
     std::shared_ptr<RequestLog> m_log;

@@ -142,6 +142,27 @@ constexpr LangMessage kFixedRows[] = {
     {"TTaskForm", "NameUnstorable",
      "\"%s\" holds \"*\" or a line break, which a task cannot store. Choose a file whose name has neither."},
 
+    // Tools, Auto Shutdown.
+    {"TShutDownForm", "Message1", "The feature of auto-shutdown is enabled!"},
+    {"TShutDownForm", "Message2", "The feature of auto-shutdown is disabled!"},
+    {"TShutDownForm", "Message3", "The system will be closed at"},
+    {"TShutDownForm", "Message4", "The system will be closed in"},
+    {"TShutDownForm", "ShutWarn", "Your system will be shuted down in 60 seconds. Confirm?"},
+    {"TShutDownForm", "CountNotNumber",
+     "\"%s\" is not a number of minutes. Type a whole number from 0 to %d."},
+    {"TShutDownForm", "Button1Caption", "OK"},
+
+    // Tools, Atomic Clock.
+    {"TAdjustForm", "Err1", "Connects the server failed, please try again at later."},
+    {"TAdjustForm", "Err2", "Server time error, please try again!"},
+    {"TAdjustForm", "AutomaticTimeOn",
+     "The clock was not set: this computer sets its clock from the network by itself. To set it from "
+     "here, turn automatic time off in the system's date and time settings first."},
+    {"TAdjustForm", "ClockNotAllowed",
+     "The clock was not set: changing it needs an administrator's permission, which was not given."},
+    {"TAdjustForm", "ClockNotSet", "The clock was not set: %s"},
+    {"TAdjustForm", "Button1Caption", "OK"},
+
     // The program chooser.
     {"TProgramForm", "Programs", "Programs"},
     {"TProgramForm", "NotFound", "The program %s was not found or cannot be run. Keep it anyway?"},

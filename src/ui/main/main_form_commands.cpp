@@ -50,6 +50,12 @@ void TMainForm::ConnectCommands()
     for (QAction* item : menus.NotYetItems()) {
         connect(item, &QAction::enabledChanged, this, &TMainForm::ApplyNotYetHints);
     }
+    for (QAction* item : {menus.autoShutdown, menus.trayAutoShutdown}) {
+        connect(item, &QAction::triggered, this, [this] { RunHook(m_services.hooks.openAutoShutdown); });
+    }
+    for (QAction* item : {menus.atomicClock, menus.trayAtomicClock}) {
+        connect(item, &QAction::triggered, this, [this] { RunHook(m_services.hooks.openAtomicClock); });
+    }
     connect(menus.exit, &QAction::triggered, this, &TMainForm::Exit1Click);
     connect(menus.uninstall, &QAction::triggered, this, &TMainForm::Uninstall1Click);
     connect(menus.contents, &QAction::triggered, this, &TMainForm::Contents1Click);
@@ -97,6 +103,12 @@ void TMainForm::UpdateCommandStates()
 {
     for (QAction* item : {m_newBtn, m_menus->listNew, m_menus->trayNewTask}) {
         item->setEnabled(bool(m_services.hooks.openTaskEditor));
+    }
+    for (QAction* item : {m_menus->autoShutdown, m_menus->trayAutoShutdown}) {
+        item->setEnabled(bool(m_services.hooks.openAutoShutdown));
+    }
+    for (QAction* item : {m_menus->atomicClock, m_menus->trayAtomicClock}) {
+        item->setEnabled(bool(m_services.hooks.openAtomicClock));
     }
     UpdateTaskCommandStates();
     const QFileInfo script(UninstallScript());

@@ -32,6 +32,9 @@ struct MainFormHooks {
     // Carries out the task at a 1-based position of the schedule (the executor's part of dodo).
     std::function<void(std::size_t position)> executeTask;
     std::function<void()> resetAutoShutdownStatus;
+    // Tools' and the tray's Auto Shutdown and Atomic Clock; empty ones leave their items disabled.
+    std::function<void()> openAutoShutdown;
+    std::function<void()> openAtomicClock;
     // Puts the language drop-down and the Set Password button beside their check boxes.
     std::function<void()> placeOptionCompanions;
     // Ends the process; by default the event loop's quit.

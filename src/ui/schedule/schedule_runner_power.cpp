@@ -1,12 +1,9 @@
 // The runner's shut-down and sleep commands: a pending power-on task needs the machine asleep,
 // not off, for its wake timer to wake it.
-#include <QMessageBox>
-#include <QTimer>
-
 #include "core/schedule/wake_sleep_choice.h"
 #include "platform/platform_services.h"
 #include "ui/lang/lang_mgr.h"
-#include "ui/modal/modal_host.h"
+#include "ui/modal/self_confirming_prompt.h"
 #include "ui/schedule/schedule_runner.h"
 
 namespace quorvel {
@@ -14,7 +11,7 @@ namespace quorvel {
 namespace {
 
 // A person away from the machine must not keep it from the sleep the power-on task needs.
-constexpr int kPromptConfirmMs = 10000;
+constexpr std::chrono::milliseconds kPromptConfirmWait{10000};
 
 }  // namespace
 
@@ -46,25 +43,12 @@ void ScheduleRunner::ShutDownForWake()
         QStringLiteral("WakeDll"), QStringLiteral("Message"),
         QStringLiteral("The computer is about to enter the lowest sleep state that supports wake capability. "
                        "Click [Cancel] to power off the computer completely and disable automatic restart."));
-    // No owner: the prompt must stand even while the window is hidden in the tray.
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Quorvel "), text,
-                    QMessageBox::Ok | QMessageBox::Cancel);
-    box.setObjectName(QStringLiteral("WakePrompt"));
-    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    box.setDefaultButton(QMessageBox::Ok);
-
-    QTimer confirm(&box);
-    confirm.setObjectName(QStringLiteral("tcloseother2"));
-    confirm.setSingleShot(true);
-    confirm.setInterval(kPromptConfirmMs);
-    connect(&confirm, &QTimer::timeout, &box, [&box] { box.done(QMessageBox::Ok); });
-    confirm.start();
-
     m_shutDownPromptOpen = true;
-    const int answer = m_services.modal.RunBox(box);
+    const bool sleep =
+        AskSelfConfirming(m_services.modal, {QStringLiteral("WakePrompt"), QStringLiteral("Quorvel "), text,
+                                             QStringLiteral("tcloseother2"), kPromptConfirmWait});
     m_shutDownPromptOpen = false;
-    confirm.stop();
-    if (answer == QMessageBox::Ok) {
+    if (sleep) {
         SleepForWake(hibernate);
     } else {
         m_services.platform.session->PowerOffSystem();
