@@ -78,6 +78,12 @@ constexpr LangMessage kFixedRows[] = {
     {"TMainForm", "NoPowerSettings",
      "This desktop has no power settings program that Quorvel knows of, so none could be opened."},
     {"TMainForm", "NotYetAvailable", "Not available yet: this version of Quorvel does not have this tool."},
+    // Tools, Export Tasks File and Import Tasks File.
+    {"TMainForm", "TskExist", "The file exists! Do you want to rewrite it?"},
+    {"TMainForm", "Import", "Confirm import?"},
+    {"TMainForm", "WriteFailed", "Unable to write to %s"},
+    {"TMainForm", "ImportFailed",
+     "The tasks file could not be imported, so the scheduled tasks are left as they were."},
 
     // The settings-password prompt.
     {"TLockForm", "Err1", "Password is wrong!"},
@@ -114,6 +120,15 @@ constexpr LangMessage kFixedRows[] = {
     {"TTaskForm", "TimeRefused", "\"%s\" is not a time of day. Type a time such as %s."},
     {"TTaskForm", "NameUnstorable",
      "\"%s\" holds \"*\" or a line break, which a task cannot store. Choose a file whose name has neither."},
+
+    // The connection window (its message box's buttons included).
+    {"TRasDialerForm", "NoPhonebook",
+     "NetworkManager is not running or cannot be reached, so there are no connections to choose from."},
+    {"TRasDialerForm", "NoConnectionEditor",
+     "No connection editor is installed. Install nm-connection-editor (package network-manager-gnome), or "
+     "add the connection in the network settings of your desktop."},
+    {"TRasDialerForm", "Button1Caption", "OK"},
+    {"TRasDialerForm", "Button2Caption", "Cancel"},
 
     // The program chooser.
     {"TProgramForm", "Programs", "Programs"},
