@@ -5,11 +5,11 @@
 #include "platform/linux/linux_power_backend.h"
 #include "platform/linux/linux_process_control.h"
 #include "platform/linux/lock_file_single_instance.h"
+#include "platform/linux/network_manager_dial_up.h"
 #include "platform/recording/recording_backend.h"
 #include "platform/unsupported/unsupported_auto_logon.h"
 #include "platform/unsupported/unsupported_autostart.h"
 #include "platform/unsupported/unsupported_clock_sync.h"
-#include "platform/unsupported/unsupported_dial_up.h"
 #include "platform/unsupported/unsupported_macro_recorder.h"
 #include "platform/unsupported/unsupported_macro_replayer.h"
 #include "platform/unsupported/unsupported_system_clock.h"
@@ -47,7 +47,8 @@ PlatformBuild BuildLinux()
     services.clockSync = std::make_shared<UnsupportedClockSync>(notices);
     services.macroReplayer = std::make_shared<UnsupportedMacroReplayer>(notices);
     services.macroRecorder = std::make_shared<UnsupportedMacroRecorder>();
-    services.dialUp = std::make_shared<UnsupportedDialUp>(notices);
+    services.dialUp = std::make_shared<NetworkManagerDialUp>(
+        NetworkManagerDialUp::Setup{QDBusConnection::systemBus(), {}, notices});
     services.autostart = std::make_shared<UnsupportedAutostart>(notices);
     services.autoLogon = std::make_shared<UnsupportedAutoLogon>(notices);
     return PlatformBuild{std::move(services), {}};
