@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NoticeCase{"DialConnection",
                                [](const NoticeSink& sink) {
                                    UnsupportedDialUp dialUp(sink);
-                                   dialUp.DialConnection("Office", "me", "secret");
+                                   dialUp.DialConnection("Office", "me", "secret", {});
                                    EXPECT_FALSE(dialUp.CreatePhonebookEntry([] {}));
                                },
                                "Dial-up networking is not supported on this system"},

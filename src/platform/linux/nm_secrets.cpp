@@ -30,6 +30,9 @@ void RegisterNmDbusTypes()
     static const bool registered = [] {
         qDBusRegisterMetaType<NmStringMap>();
         qDBusRegisterMetaType<NmSettings>();
+        // The agent's slots name the types by these aliases, and QtDBus looks them up by name.
+        qRegisterMetaType<NmStringMap>("NmStringMap");
+        qRegisterMetaType<NmSettings>("NmSettings");
         return true;
     }();
     (void)registered;
