@@ -238,8 +238,8 @@ TEST_F(CommandsTest, ItemsOfWindowsStillToComeAreDisabledAndSaySo)
         }
         WriteTasks({kA});
         Make();
-        for (const char* name : {"AutoShutdown1", "AtomicClock1", "ImportTasksFile1", "ExportTasksFile1",
-                                 "AutoShutdown2", "AtomicClock2", "RunatWindowsStartup1"}) {
+        for (const char* name :
+             {"AutoShutdown1", "AtomicClock1", "AutoShutdown2", "AtomicClock2", "RunatWindowsStartup1"}) {
             EXPECT_FALSE(Item(name).isEnabled()) << name;
             EXPECT_EQ(Item(name).toolTip(),
                       "Not available yet: this version of Quorvel does not have this tool.")
@@ -257,7 +257,8 @@ TEST_F(CommandsTest, ItemsOfWindowsStillToComeAreDisabledAndSaySo)
         }
         for (const char* name :
              {"DelBtn", "DelALLBtn", "DeleteSeletedTask1", "DeleteAllTasks1", "Exit1", "Exit2", "Contents1",
-              "Help2", "About1", "About2", "PowerManagement1", "PowerManagement2", "Shutoff1", "CloseMo2"}) {
+              "Help2", "About1", "About2", "PowerManagement1", "PowerManagement2", "Shutoff1", "CloseMo2",
+              "ImportTasksFile1", "ExportTasksFile1"}) {
             EXPECT_TRUE(Item(name).isEnabled()) << name;
             EXPECT_NE(Item(name).toolTip(),
                       "Not available yet: this version of Quorvel does not have this tool.")
