@@ -79,6 +79,7 @@ std::string TaskExportFileName(std::string_view chosen)
 
 std::string TaskBackupPath(const std::string& dataDir)
 {
+    // Beside task.dat, under the name the start-up clean-up knows.
     return TaskFilePath(dataDir) + ".bak";
 }
 

@@ -13,6 +13,7 @@ inline constexpr std::string_view kTaskExportSuffix = ".quorvel.tsk";
 std::string TaskExportFileName(std::string_view chosen);
 
 // Where an import keeps the task list it replaced, so an unintended import can be undone by hand.
+inline constexpr const char* kTaskBackupFileName = "task.dat.bak";
 std::string TaskBackupPath(const std::string& dataDir);
 
 // Outcome of an export or import. `copied` is false when there was nothing to copy (no task.dat
