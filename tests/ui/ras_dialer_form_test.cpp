@@ -319,14 +319,28 @@ TEST_F(RasDialerFormTest, NewConnectionReadsTheListAgainOrSaysThereIsNoEditor)
 
 TEST_F(RasDialerFormTest, WithoutNetworkManagerTheListIsEmptyAndTheWindowSaysWhy)
 {
+    Write("Last", "EntryName", "Mobile");
+    const std::vector<std::string> phonebook = dialUp->entries;
     dialUp->entries = {};
     dialUp->problem = "org.freedesktop.DBus.Error.ServiceUnknown";
     const auto window = Window();
-    window->show();
+    window->ShowOver(nullptr);
     EXPECT_EQ(Entries(*window).count(), 0);
     const QLabel* line = Child<QLabel>(*window, "Label4");
     EXPECT_TRUE(line->isVisible());
     EXPECT_TRUE(line->text().contains(QStringLiteral("NetworkManager"))) << line->text().toStdString();
+    window->DialConnection();
+    EXPECT_EQ(dialUp->dialled, std::vector<std::string>{"Mobile||"})
+        << "the entry saved last is still dialled";
+
+    // NetworkManager has come up since: showing the window again reads the list.
+    window->hide();
+    dialUp->entries = phonebook;
+    dialUp->problem.clear();
+    window->ShowOver(nullptr);
+    EXPECT_EQ(Entries(*window).count(), 2);
+    EXPECT_EQ(Entries(*window).currentText(), QStringLiteral("Mobile"));
+    EXPECT_FALSE(line->isVisible());
 }
 
 TEST_F(RasDialerFormTest, DialledBeforeTheListCameItDialsTheEntrySavedLast)

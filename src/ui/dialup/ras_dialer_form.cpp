@@ -186,7 +186,9 @@ void TRasDialerForm::ShowListing(const PhonebookListing& listing)
                                      QStringLiteral("NetworkManager is not running or cannot be reached, so "
                                                     "there are no connections to choose from.")));
     m_problem->setVisible(!listing.problem.empty());
-    if (!m_listed) {
+    // NetworkManager may come up after us at logon: until a list has come from it, the entry saved
+    // last stays the one dialled, and the list is asked for again when the window is shown.
+    if (!m_listed && listing.problem.empty()) {
         m_listed = true;
         SelectEntry(m_awaitedEntry);
         m_awaitedEntry.clear();
@@ -306,6 +308,9 @@ void TRasDialerForm::DialConnection()
 
 void TRasDialerForm::ShowOver(QWidget* over)
 {
+    if (!m_listed) {
+        FillEntries({});
+    }
     adjustSize();
     const QWidget* anchor = over != nullptr ? over->window() : nullptr;
     QRect frame(QPoint(), size());
