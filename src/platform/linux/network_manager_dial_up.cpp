@@ -5,7 +5,9 @@
 #include <QDBusPendingReply>
 #include <QProcess>
 #include <QStandardPaths>
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "platform/linux/nm_secret_agent.h"
 #include "platform/linux/nm_secrets.h"

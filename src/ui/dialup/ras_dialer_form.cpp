@@ -185,6 +185,7 @@ void TRasDialerForm::ShowListing(const PhonebookListing& listing)
                            : LangStr(QStringLiteral("NoPhonebook"),
                                      QStringLiteral("NetworkManager is not running or cannot be reached, so "
                                                     "there are no connections to choose from.")));
+    m_problem->setToolTip(Text(listing.problem));  // NetworkManager's own words, for the curious
     m_problem->setVisible(!listing.problem.empty());
     // NetworkManager may come up after us at logon: until a list has come from it, the entry saved
     // last stays the one dialled, and the list is asked for again when the window is shown.
