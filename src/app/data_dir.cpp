@@ -14,6 +14,7 @@
 #include "core/io/stale_temporary_files.h"
 #include "core/settings/settings_register.h"
 #include "core/tasks/task_file.h"
+#include "core/tasks/task_file_transfer.h"
 
 namespace quorvel {
 
@@ -108,8 +109,8 @@ QString DataDirSafetyWarning(const QString& dataDir)
 
 void RemoveStaleSaveFiles(const QString& dataDir, std::chrono::system_clock::time_point startedAt)
 {
-    RemoveStaleTemporaryFiles(QFile::encodeName(dataDir).toStdString(), {kTaskFileName, settings::kFileName},
-                              startedAt);
+    RemoveStaleTemporaryFiles(QFile::encodeName(dataDir).toStdString(),
+                              {kTaskFileName, settings::kFileName, kTaskBackupFileName}, startedAt);
 }
 
 }  // namespace quorvel

@@ -8,6 +8,7 @@
 #include "core/time/time_format.h"
 #include "platform/recording/recording_backend.h"
 #include "ui/about/about_box.h"
+#include "ui/dialup/ras_dialer_form.h"
 #include "ui/editor/program_form.h"
 #include "ui/editor/task_form.h"
 #include "ui/executor/action_runner.h"
@@ -125,6 +126,9 @@ std::vector<LangTemplateWindowFactory> LanguageTemplateWindows()
             AdjustFormServices{langMgr, env->modal, env->settings, *env->platform.systemClock,
                                [](const std::string&) { return std::optional<std::chrono::sys_seconds>(); },
                                env->format, [] { return std::chrono::sys_seconds{}; }});
+    });
+    windows.push_back([env](TLangMgr& langMgr) -> std::unique_ptr<QWidget> {
+        return std::make_unique<TRasDialerForm>(langMgr, env->modal, env->settings, env->platform.dialUp);
     });
     return windows;
 }

@@ -1,7 +1,7 @@
 #include "app/task_execution.h"
 
+#include "ui/dialup/ras_dialer_form.h"
 #include "ui/executor/action_runner.h"
-#include "ui/executor/stored_connection_dialer.h"
 #include "ui/executor/task_executor.h"
 #include "ui/main/main_form.h"
 #include "ui/message/message_form.h"
@@ -18,8 +18,8 @@ TaskExecution::TaskExecution(TLangMgr& langMgr, const ModalHost& modal, const Se
       m_dataDir(std::move(dataDir)),
       m_format(std::move(format)),
       m_clock(std::move(clock)),
-      m_dialer(std::make_unique<StoredConnectionDialer>(settings, platform.dialUp)),
-      m_actions(std::make_unique<ActionRunner>(platform, *m_dialer, m_dataDir)),
+      m_connectionForm(std::make_unique<TRasDialerForm>(langMgr, modal, settings, platform.dialUp)),
+      m_actions(std::make_unique<ActionRunner>(platform, *m_connectionForm, m_dataDir)),
       m_messageForm(std::make_unique<TMessageForm>(langMgr))
 {
 }

@@ -16,13 +16,13 @@ namespace quorvel {
 class ActionRunner;
 class ModalHost;
 class SettingsStore;
-class StoredConnectionDialer;
 class TaskExecutor;
 class TMainForm;
 class TMessageForm;
+class TRasDialerForm;
 
 // The windows and services that carry out fired tasks, and their hook-up to the main window:
-// the dial-up choice, the platform steps with their stand-by and hibernate timers, the one
+// the connection window, the platform steps with their stand-by and hibernate timers, the one
 // message window and the executor that opens the reminders. Outlives the main window.
 class TaskExecution {
 public:
@@ -39,6 +39,8 @@ public:
     void Attach(TMainForm& mainForm);
 
     TMessageForm& MessageForm() const { return *m_messageForm; }
+    // The "Connection" window, which the executor and the reminders dial through.
+    TRasDialerForm& ConnectionForm() const { return *m_connectionForm; }
     TaskExecutor* Executor() const { return m_executor.get(); }
 
 private:
@@ -47,7 +49,7 @@ private:
     QString m_dataDir;
     TimeFormat m_format;
     LocalClock m_clock;
-    std::unique_ptr<StoredConnectionDialer> m_dialer;
+    std::unique_ptr<TRasDialerForm> m_connectionForm;
     std::unique_ptr<ActionRunner> m_actions;
     std::unique_ptr<TMessageForm> m_messageForm;
     std::unique_ptr<TaskExecutor> m_executor;

@@ -17,6 +17,7 @@
 #include "core/settings/settings_store.h"
 #include "core/time/time_format.h"
 #include "platform/platform_factory.h"
+#include "ui/dialup/ras_dialer_form.h"
 #include "ui/editor/open_task_editor.h"
 #include "ui/lang/lang_mgr.h"
 #include "ui/main/main_form.h"
@@ -62,8 +63,13 @@ int RunTrayProgram(const StartUp& startUp)
     services.helpFile = HelpPagePath(programFolder);
     services.packageRemoveCommand = PackageRemoveCommand(programFolder);
     // New, Edit, a double click in the list and the tray's New Scheduled Task open the editor.
-    const TaskEditorServices editorServices{langMgr, modal, *startUp.services, startUp.dataDir, timeFormat,
-                                            clock,   {}};
+    TaskEditorServices editorServices{langMgr, modal, *startUp.services, startUp.dataDir, timeFormat,
+                                      clock,   {}};
+    // Centred on the main window, the editor's owner.
+    editorServices.showConnectionWindow = [&execution](QWidget& editor) {
+        QWidget* owner = editor.parentWidget();
+        execution.ConnectionForm().ShowOver(owner != nullptr ? owner : &editor);
+    };
     services.hooks.openTaskEditor = [&editorServices](TMainForm& window, TaskEditorMode mode) {
         OpenTaskEditor(window, mode, editorServices);
     };

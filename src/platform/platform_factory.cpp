@@ -9,10 +9,10 @@
 #include "platform/linux/linux_system_clock.h"
 #include "platform/linux/local_clock.h"
 #include "platform/linux/lock_file_single_instance.h"
+#include "platform/linux/network_manager_dial_up.h"
 #include "platform/linux/time_server_fetch.h"
 #include "platform/linux/xdg_autostart.h"
 #include "platform/recording/recording_backend.h"
-#include "platform/unsupported/unsupported_dial_up.h"
 #include "platform/unsupported/unsupported_macro_recorder.h"
 #include "platform/unsupported/unsupported_macro_replayer.h"
 
@@ -51,7 +51,8 @@ PlatformBuild BuildLinux()
     services.clockSync = std::make_shared<LinuxClockSync>(systemClock, notices);
     services.macroReplayer = std::make_shared<UnsupportedMacroReplayer>(notices);
     services.macroRecorder = std::make_shared<UnsupportedMacroRecorder>();
-    services.dialUp = std::make_shared<UnsupportedDialUp>(notices);
+    services.dialUp = std::make_shared<NetworkManagerDialUp>(
+        NetworkManagerDialUp::Setup{QDBusConnection::systemBus(), {}, notices});
     services.autostart = std::make_shared<XdgAutostart>(XdgAutostart::DefaultFolder());
     services.autoLogon =
         std::make_shared<AccountsServiceAutoLogon>(AccountsServiceAutoLogon::FromEnvironment());

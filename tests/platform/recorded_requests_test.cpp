@@ -104,7 +104,7 @@ const RecordedCase kCases[] = {
     {"DialConnection",
      [](const PlatformServices& s) { s.dialUp->DialConnection("My ISP", "user@isp", "secret"); },
      "DialConnection My ISP"},
-    {"CreatePhonebookEntry", [](const PlatformServices& s) { s.dialUp->CreatePhonebookEntry(); },
+    {"CreatePhonebookEntry", [](const PlatformServices& s) { s.dialUp->CreatePhonebookEntry([] {}); },
      "CreatePhonebookEntry"},
     {"SetAutostart", [](const PlatformServices& s) { s.autostart->SetAutostart("/opt/quorvel/quorvel"); },
      "SetAutostart /opt/quorvel/quorvel"},
@@ -147,7 +147,7 @@ TEST(RecordedRequests, QueriesLeaveNoLine)
     const PlatformServices services = RecordingBackend(log).Services();
     services.powerCapabilities->RtcWake();
     services.powerEvents->IsSystemResumeAutomatic();
-    services.dialUp->PhonebookEntries();
+    services.dialUp->ReadPhonebookEntries([](const PhonebookListing&) {});
     services.autostart->AutostartCommand();
     services.autoLogon->ReadAutoLogon();
     services.autoLogon->CanChangeAutoLogon();

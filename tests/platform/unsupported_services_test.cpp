@@ -42,8 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         NoticeCase{"DialConnection",
                    [](const NoticeSink& sink) {
                        UnsupportedDialUp dialUp(sink);
-                       dialUp.DialConnection("Office", "me", "secret");
-                       EXPECT_FALSE(dialUp.CreatePhonebookEntry());
+                       dialUp.DialConnection("Office", "me", "secret", {});
+                       EXPECT_FALSE(dialUp.CreatePhonebookEntry([] {}));
                    },
                    "Dial-up networking is not supported on this system"},
         NoticeCase{"SetAutostart",
@@ -71,7 +71,12 @@ TEST(UnsupportedServices, ReadingAnswersOffWithoutANotice)
     UnsupportedAutostart autostart(sink);
     UnsupportedAutoLogon autoLogon(sink);
 
-    EXPECT_TRUE(dialUp.PhonebookEntries().empty());
+    bool listed = false;
+    dialUp.ReadPhonebookEntries([&listed](const PhonebookListing& listing) {
+        listed = true;
+        EXPECT_TRUE(listing.entries.empty());
+    });
+    EXPECT_TRUE(listed);
     EXPECT_EQ(autostart.AutostartCommand(), "");
     autostart.ClearAutostart();
     const AutoLogonSettings settings = autoLogon.ReadAutoLogon();

@@ -238,8 +238,7 @@ TEST_F(CommandsTest, ItemsOfWindowsStillToComeAreDisabledAndSaySo)
         }
         WriteTasks({kA});
         Make();
-        for (const char* name : {"AutoShutdown1", "AtomicClock1", "ImportTasksFile1", "ExportTasksFile1",
-                                 "AutoShutdown2", "AtomicClock2"}) {
+        for (const char* name : {"AutoShutdown1", "AtomicClock1", "AutoShutdown2", "AtomicClock2"}) {
             EXPECT_FALSE(Item(name).isEnabled()) << name;
             EXPECT_EQ(Item(name).toolTip(),
                       "Not available yet: this version of Quorvel does not have this tool.")
@@ -255,9 +254,10 @@ TEST_F(CommandsTest, ItemsOfWindowsStillToComeAreDisabledAndSaySo)
              {"NewBtn", "EditBtn", "AddNewTask1", "ModifySeletedTask1", "NewScheduledTask1"}) {
             EXPECT_EQ(Item(name).isEnabled(), editor) << name;
         }
-        for (const char* name : {"DelBtn", "DelALLBtn", "DeleteSeletedTask1", "DeleteAllTasks1", "Exit1",
-                                 "Exit2", "Contents1", "Help2", "About1", "About2", "PowerManagement1",
-                                 "PowerManagement2", "Shutoff1", "CloseMo2", "RunatWindowsStartup1"}) {
+        for (const char* name :
+             {"DelBtn", "DelALLBtn", "DeleteSeletedTask1", "DeleteAllTasks1", "Exit1", "Exit2", "Contents1",
+              "Help2", "About1", "About2", "PowerManagement1", "PowerManagement2", "Shutoff1", "CloseMo2",
+              "RunatWindowsStartup1", "ImportTasksFile1", "ExportTasksFile1"}) {
             EXPECT_TRUE(Item(name).isEnabled()) << name;
             EXPECT_NE(Item(name).toolTip(),
                       "Not available yet: this version of Quorvel does not have this tool.")

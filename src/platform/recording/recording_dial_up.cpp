@@ -4,13 +4,27 @@ namespace quorvel {
 
 RecordingDialUp::RecordingDialUp(std::shared_ptr<RequestLog> log) : m_log(std::move(log)) {}
 
-bool RecordingDialUp::CreatePhonebookEntry()
+void RecordingDialUp::ReadPhonebookEntries(ListingReady ready)
 {
-    m_log->Record("CreatePhonebookEntry");
-    return m_createResult;
+    if (ready) {
+        ready(PhonebookListing{m_entries, {}});
+    }
 }
 
-void RecordingDialUp::DialConnection(const std::string& entry, const std::string&, const std::string&)
+bool RecordingDialUp::CreatePhonebookEntry(std::function<void()> ended)
+{
+    m_log->Record("CreatePhonebookEntry");
+    if (!m_editorAvailable) {
+        return false;
+    }
+    if (ended) {
+        ended();
+    }
+    return true;
+}
+
+void RecordingDialUp::DialConnection(const std::string& entry, const std::string&, const std::string&,
+                                     ProgressSink)
 {
     m_log->Record("DialConnection", {entry});
 }

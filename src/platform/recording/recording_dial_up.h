@@ -7,24 +7,25 @@
 
 namespace quorvel {
 
-// Offers the entries it is given (none at first). The new-entry editor creates nothing unless
-// told otherwise. Passwords never reach the log.
+// Offers the entries it is given (none at first) at once. The new-entry editor "closes" as soon
+// as it is opened. Passwords never reach the log.
 class RecordingDialUp final : public DialUp {
 public:
     explicit RecordingDialUp(std::shared_ptr<RequestLog> log);
 
-    std::vector<std::string> PhonebookEntries() const override { return m_entries; }
-    bool CreatePhonebookEntry() override;
-    void DialConnection(const std::string& entry, const std::string& userName,
-                        const std::string& password) override;
+    void ReadPhonebookEntries(ListingReady ready) override;
+    bool CreatePhonebookEntry(std::function<void()> ended) override;
+    void DialConnection(const std::string& entry, const std::string& userName, const std::string& password,
+                        ProgressSink progress) override;
 
     void SetPhonebookEntries(std::vector<std::string> entries) { m_entries = std::move(entries); }
-    void SetCreatePhonebookEntryResult(bool result) { m_createResult = result; }
+    // False: there is no editor, as on a system without one.
+    void SetEditorAvailable(bool available) { m_editorAvailable = available; }
 
 private:
     std::shared_ptr<RequestLog> m_log;
     std::vector<std::string> m_entries;
-    bool m_createResult = false;
+    bool m_editorAvailable = true;
 };
 
 }  // namespace quorvel

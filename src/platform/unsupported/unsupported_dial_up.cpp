@@ -2,19 +2,21 @@
 
 namespace quorvel {
 
-std::vector<std::string> UnsupportedDialUp::PhonebookEntries() const
+void UnsupportedDialUp::ReadPhonebookEntries(ListingReady ready)
 {
-    return {};
+    if (ready) {
+        ready(PhonebookListing{});
+    }
 }
 
-bool UnsupportedDialUp::CreatePhonebookEntry()
+bool UnsupportedDialUp::CreatePhonebookEntry(std::function<void()> /*ended*/)
 {
     m_notice.Note();
     return false;
 }
 
 void UnsupportedDialUp::DialConnection(const std::string& /*entry*/, const std::string& /*userName*/,
-                                       const std::string& /*password*/)
+                                       const std::string& /*password*/, ProgressSink /*progress*/)
 {
     m_notice.Note();
 }

@@ -12,6 +12,7 @@
 #include "ui/editor/file_choice.h"
 #include "ui/main/main_form_services.h"
 
+class QWidget;
 class TLangMgr;
 
 namespace quorvel {
@@ -34,6 +35,8 @@ struct TaskEditorServices {
     FileChooser chooseFile;
     // Where each file box opens; one for the program's life, so a box reopens where it was left.
     std::shared_ptr<FileBoxFolders> fileBoxFolders = std::make_shared<FileBoxFolders>();
+    // Shows the connection window over the editor without waiting; empty: its button is disabled.
+    std::function<void(QWidget& editor)> showConnectionWindow = {};
 };
 
 }  // namespace quorvel

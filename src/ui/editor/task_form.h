@@ -56,6 +56,7 @@ public:
     void suiButton7Click();   // Open File
     void suiButton9Click();   // Launch Program
     void suiButton10Click();  // Terminate Process
+    void suiButton11Click();  // Open URL: the connection window
 
 protected:
     void showEvent(QShowEvent* event) override;

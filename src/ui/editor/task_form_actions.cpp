@@ -96,9 +96,11 @@ void TTaskForm::BindActionRules()
             &TTaskForm::suiButton9Click);
     connect(m_actions[std::size_t(ActionBox::TerminateProcess)].picker, &QPushButton::clicked, this,
             &TTaskForm::suiButton10Click);
-    // The macro dialog and the dial-up window do not exist yet.
+    connect(m_actions[std::size_t(ActionBox::OpenUrl)].picker, &QPushButton::clicked, this,
+            &TTaskForm::suiButton11Click);
+    m_actions[std::size_t(ActionBox::OpenUrl)].picker->setEnabled(bool(m_services.showConnectionWindow));
+    // The macro dialog does not exist yet.
     m_actions[std::size_t(ActionBox::Macro)].picker->setEnabled(false);
-    m_actions[std::size_t(ActionBox::OpenUrl)].picker->setEnabled(false);
 }
 
 bool TTaskForm::eventFilter(QObject* watched, QEvent* event)
@@ -178,6 +180,13 @@ void TTaskForm::suiButton10Click()
     // A process is known by its executable's file name, without the folder.
     Picked(ActionBox::TerminateProcess,
            path.isEmpty() ? path : DecodeTaskText(ExecutableFileName(Utf8(path))));
+}
+
+void TTaskForm::suiButton11Click()
+{
+    if (m_services.showConnectionWindow) {
+        m_services.showConnectionWindow(*this);
+    }
 }
 
 void TTaskForm::Picked(ActionBox box, const QString& target)

@@ -78,6 +78,12 @@ constexpr LangMessage kFixedRows[] = {
     {"TMainForm", "NoPowerSettings",
      "This desktop has no power settings program that Quorvel knows of, so none could be opened."},
     {"TMainForm", "NotYetAvailable", "Not available yet: this version of Quorvel does not have this tool."},
+    // Tools, Export Tasks File and Import Tasks File.
+    {"TMainForm", "TskExist", "The file exists! Do you want to rewrite it?"},
+    {"TMainForm", "Import", "Confirm import?"},
+    {"TMainForm", "WriteFailed", "Unable to write to %s"},
+    {"TMainForm", "ImportFailed",
+     "The tasks file could not be imported, so the scheduled tasks are left as they were."},
 
     // The Options page: the password set-up offer, starting at logon and the automatic logon.
     {"TMainForm", "SetPWord", "You have not set up the lock password! Do you want to set up now? "},
@@ -162,6 +168,15 @@ constexpr LangMessage kFixedRows[] = {
      "The clock was not set: changing it needs an administrator's permission, which was not given."},
     {"TAdjustForm", "ClockNotSet", "The clock was not set: %s"},
     {"TAdjustForm", "Button1Caption", "OK"},
+
+    // The connection window (its message box's buttons included).
+    {"TRasDialerForm", "NoPhonebook",
+     "NetworkManager is not running or cannot be reached, so there are no connections to choose from."},
+    {"TRasDialerForm", "NoConnectionEditor",
+     "No connection editor is installed. Install nm-connection-editor (package network-manager-gnome), or "
+     "add the connection in the network settings of your desktop."},
+    {"TRasDialerForm", "Button1Caption", "OK"},
+    {"TRasDialerForm", "Button2Caption", "Cancel"},
 
     // The program chooser.
     {"TProgramForm", "Programs", "Programs"},

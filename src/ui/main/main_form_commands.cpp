@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QToolButton>
+#include <memory>
 #include <optional>
 
 #include "core/editor/edited_line.h"
@@ -15,6 +16,7 @@
 #include "platform/platform_services.h"
 #include "ui/about/about_box.h"
 #include "ui/main/main_form.h"
+#include "ui/main/task_file_transfer.h"
 #include "ui/modal/main_message_box.h"
 #include "ui/modal/modal_host.h"
 #include "ui/schedule/schedule_runner.h"
@@ -56,6 +58,11 @@ void TMainForm::ConnectCommands()
     for (QAction* item : {menus.atomicClock, menus.trayAtomicClock}) {
         connect(item, &QAction::triggered, this, [this] { RunHook(m_services.hooks.openAtomicClock); });
     }
+    const auto taskFiles =
+        std::make_shared<TaskFileTransfer>(*this, *this, m_services.modal, m_services.dataDir,
+                                           m_services.chooseTaskFile, [this] { RebuildSchedule(); });
+    connect(menus.exportTasks, &QAction::triggered, this, [taskFiles] { taskFiles->Export(); });
+    connect(menus.importTasks, &QAction::triggered, this, [taskFiles] { taskFiles->Import(); });
     connect(menus.exit, &QAction::triggered, this, &TMainForm::Exit1Click);
     connect(menus.uninstall, &QAction::triggered, this, &TMainForm::Uninstall1Click);
     connect(menus.contents, &QAction::triggered, this, &TMainForm::Contents1Click);

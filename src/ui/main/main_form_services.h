@@ -7,6 +7,7 @@
 #include "core/time/time_format.h"
 #include "platform/auto_logon.h"
 #include "platform/platform_factory.h"
+#include "ui/main/task_file_box.h"
 
 class TLangMgr;
 
@@ -65,6 +66,8 @@ struct MainFormServices {
     // Installed by a distribution package: the command that removes it, which Tools, Uninstall
     // then names instead of running a script. Empty otherwise.
     QString packageRemoveCommand = {};
+    // The file boxes of Tools, Export and Import Tasks File; empty: the real ones.
+    TaskFileBox chooseTaskFile = {};
 };
 
 // What the options controls will show, read at start-up before those controls exist.

@@ -85,8 +85,8 @@ MainMenus::MainMenus(QMainWindow& window)
     atomicClock = NotYetItem(*tools, "AtomicClock1", "Atomic Clock", m_notYetItems);
     powerManagement = Item(*tools, "PowerManagement2", "Power Management");
     Separator(*tools, "N2");
-    importTasks = NotYetItem(*tools, "ImportTasksFile1", "Import Tasks File", m_notYetItems);
-    exportTasks = NotYetItem(*tools, "ExportTasksFile1", "Export Tasks File", m_notYetItems);
+    importTasks = Item(*tools, "ImportTasksFile1", "Import Tasks File");
+    exportTasks = Item(*tools, "ExportTasksFile1", "Export Tasks File");
     Separator(*tools, "N3");
     uninstall = Item(*tools, "Uninstall1", "Uninstall");
     m_languageMenu = SubMenu(window, "Language1", "Language");
