@@ -1,17 +1,22 @@
 #include "platform/platform_factory.h"
 
+#include <unistd.h>
+
+#include <QCoreApplication>
+
 #include "platform/linux/ini_lang_manager_store.h"
 #include "platform/linux/linux_launcher.h"
+#include "platform/linux/linux_macro_recorder.h"
+#include "platform/linux/linux_macro_replayer.h"
 #include "platform/linux/linux_power_backend.h"
 #include "platform/linux/linux_process_control.h"
 #include "platform/linux/lock_file_single_instance.h"
+#include "platform/linux/macro_library_location.h"
 #include "platform/recording/recording_backend.h"
 #include "platform/unsupported/unsupported_auto_logon.h"
 #include "platform/unsupported/unsupported_autostart.h"
 #include "platform/unsupported/unsupported_clock_sync.h"
 #include "platform/unsupported/unsupported_dial_up.h"
-#include "platform/unsupported/unsupported_macro_recorder.h"
-#include "platform/unsupported/unsupported_macro_replayer.h"
 #include "platform/unsupported/unsupported_system_clock.h"
 
 namespace quorvel {
@@ -45,8 +50,11 @@ PlatformBuild BuildLinux()
     services.langManagerStore = std::make_shared<IniLangManagerStore>(IniLangManagerStore::DefaultPath());
     services.systemClock = std::make_shared<UnsupportedSystemClock>(notices);
     services.clockSync = std::make_shared<UnsupportedClockSync>(notices);
-    services.macroReplayer = std::make_shared<UnsupportedMacroReplayer>(notices);
-    services.macroRecorder = std::make_shared<UnsupportedMacroRecorder>();
+    const MacroSession macroSession = MacroSession::FromEnvironment();
+    services.macroReplayer = std::make_shared<LinuxMacroReplayer>(macroSession, notices);
+    services.macroRecorder = std::make_shared<LinuxMacroRecorder>(
+        MacroRecorderSetup{FindMacroLibrary(QCoreApplication::applicationDirPath()),
+                           MacroBlockNames::ForUser(getuid()), macroSession});
     services.dialUp = std::make_shared<UnsupportedDialUp>(notices);
     services.autostart = std::make_shared<UnsupportedAutostart>(notices);
     services.autoLogon = std::make_shared<UnsupportedAutoLogon>(notices);

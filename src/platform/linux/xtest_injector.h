@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace quorvel {
+
+// Synthesises input through the XTEST extension on a connection of its own, so the server treats
+// it as the user's. Without an X server or XTEST every call does nothing.
+class XTestInjector {
+public:
+    explicit XTestInjector(const std::string& displayName);
+    ~XTestInjector();
+    XTestInjector(const XTestInjector&) = delete;
+    XTestInjector& operator=(const XTestInjector&) = delete;
+
+    bool IsOpen() const { return m_display != nullptr; }
+
+    // XTEST's own motion request: a server that forwards only XTEST input would drop a warp.
+    void MovePointer(int x, int y);
+    void Button(unsigned button, bool press);
+    // A keysym the keyboard layout lacks is typed on a spare keycode, mapped for the moment.
+    void Key(unsigned long keysym, bool press);
+    void Flush();
+
+private:
+    unsigned KeycodeFor(unsigned long keysym);
+    unsigned BorrowSpareKeycode(unsigned long keysym);
+
+    void* m_display = nullptr;  // Display*; X's macros stay out of the header
+    std::vector<unsigned> m_spare;               // keycodes without a symbol, still free
+    std::map<unsigned long, unsigned> m_borrowed;  // keysym -> spare keycode given it
+    bool m_spareScanned = false;
+};
+
+}  // namespace quorvel
