@@ -70,8 +70,9 @@ int RunTrayProgram(const StartUp& startUp)
     services.helpFile = HelpPagePath(programFolder);
     services.packageRemoveCommand = PackageRemoveCommand(programFolder);
     // New, Edit, a double click in the list and the tray's New Scheduled Task open the editor.
-    const TaskEditorServices editorServices{
+    TaskEditorServices editorServices{
         langMgr, modal, *startUp.services, startUp.dataDir, timeFormat, CurrentLocalMoment, {}};
+    editorServices.settings = &settings;
     services.hooks.openTaskEditor = [&editorServices](TMainForm& window, TaskEditorMode mode) {
         OpenTaskEditor(window, mode, editorServices);
     };

@@ -143,7 +143,9 @@ void LinuxMacroRecorder::ReadReports()
             input.x = record.x;
             input.y = record.y;
             input.seen = std::chrono::steady_clock::time_point(std::chrono::nanoseconds(record.monotonicNs));
-            m_report(input);
+            // A copy: the report may stop the recording, which lets go of m_report.
+            const auto report = m_report;
+            report(input);
             if (!m_report) {
                 // Stopped by this report: what followed it belongs to no recording.
                 m_reading = false;
