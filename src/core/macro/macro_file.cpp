@@ -6,8 +6,7 @@ namespace quorvel {
 
 std::string MacroSavePath(const std::string& chosen)
 {
-    const std::string_view tail =
-        std::string_view(chosen).substr(chosen.size() < 4 ? 0 : chosen.size() - 4);
+    const std::string_view tail = std::string_view(chosen).substr(chosen.size() < 4 ? 0 : chosen.size() - 4);
     if (TrimBlanks(tail) == ".mco") {
         return chosen;
     }

@@ -71,7 +71,9 @@ void XTestInjector::Key(unsigned long keysym, bool press)
 void XTestInjector::Flush()
 {
     if (m_display != nullptr) {
-        XFlush(Dpy(m_display));
+        // A round trip, not just a flush: the event is in before its moment has passed, and the
+        // server hands recorded input on when it next answers a client.
+        XSync(Dpy(m_display), False);
     }
 }
 

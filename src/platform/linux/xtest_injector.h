@@ -22,14 +22,15 @@ public:
     void Button(unsigned button, bool press);
     // A keysym the keyboard layout lacks is typed on a spare keycode, mapped for the moment.
     void Key(unsigned long keysym, bool press);
+    // Sends what was injected and waits until the server has taken it.
     void Flush();
 
 private:
     unsigned KeycodeFor(unsigned long keysym);
     unsigned BorrowSpareKeycode(unsigned long keysym);
 
-    void* m_display = nullptr;  // Display*; X's macros stay out of the header
-    std::vector<unsigned> m_spare;               // keycodes without a symbol, still free
+    void* m_display = nullptr;                     // Display*; X's macros stay out of the header
+    std::vector<unsigned> m_spare;                 // keycodes without a symbol, still free
     std::map<unsigned long, unsigned> m_borrowed;  // keysym -> spare keycode given it
     bool m_spareScanned = false;
 };

@@ -60,7 +60,8 @@ extern "C" __attribute__((visibility("default"))) int HookOn()
     if (g_pointerBlock == nullptr) {
         return 0;
     }
-    g_watcher = std::make_unique<quorvel::XRecordWatcher>(channel, static_cast<unsigned char*>(g_pointerBlock));
+    g_watcher =
+        std::make_unique<quorvel::XRecordWatcher>(channel, static_cast<unsigned char*>(g_pointerBlock));
     if (!g_watcher->Start()) {
         Release();
         return 0;

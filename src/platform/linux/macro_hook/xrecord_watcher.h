@@ -31,7 +31,6 @@ private:
     static void Intercepted(XPointer self, XRecordInterceptData* data);
     void Handle(const unsigned char* event);
     void Report(std::int32_t code, std::uint32_t flags, int x, int y);
-    void Run();
 
     int m_channel = -1;
     unsigned char* m_pointer = nullptr;
@@ -39,7 +38,8 @@ private:
     Display* m_data = nullptr;
     XRecordContext m_context = 0;
     std::unique_ptr<KeycodeTable> m_keys;
-    int m_wake = -1;  // eventfd that ends the thread
+    std::atomic<bool> m_started{false};    // the enabling request has answered
+    std::atomic<bool> m_recording{false};  // and the server records
     std::thread m_thread;
 };
 
