@@ -1,6 +1,5 @@
 #include "platform/linux/precise_wait.h"
 
-#include <sched.h>
 #include <sys/prctl.h>
 #include <time.h>
 
@@ -26,8 +25,8 @@ void WaitUntil(std::chrono::steady_clock::time_point moment)
         while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
         }
     }
+    // Not yielding: on a busy machine a yield can give the processor away for a whole slice.
     while (std::chrono::steady_clock::now() < moment) {
-        sched_yield();
     }
 }
 
