@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/io/atomic_file.h"
+#include "platform/linux/linux_macro_recorder.h"
+#include "platform/linux/linux_macro_replayer.h"
 #include "platform/linux/linux_power_backend.h"
 #include "platform/platform_factory.h"
 #include "platform/recording/recording_backend.h"
@@ -80,6 +82,9 @@ TEST(PlatformFactory, LinuxChoiceCarriesPowerRequestsOut)
     EXPECT_TRUE(std::dynamic_pointer_cast<LinuxWakeTimer>(build.services->wakeTimer));
     EXPECT_TRUE(std::dynamic_pointer_cast<LinuxDesktopLock>(build.services->desktopLock));
     EXPECT_TRUE(std::dynamic_pointer_cast<LinuxPowerEvents>(build.services->powerEvents));
+    // Macros are recorded and replayed for real; only a dry run logs them.
+    EXPECT_TRUE(std::dynamic_pointer_cast<LinuxMacroRecorder>(build.services->macroRecorder));
+    EXPECT_TRUE(std::dynamic_pointer_cast<LinuxMacroReplayer>(build.services->macroReplayer));
 }
 
 // The dynamic type of every service, in the order of PlatformServices.
