@@ -43,7 +43,8 @@ std::vector<std::string> MakeMacro(int count, std::vector<long long>& times)
                             std::to_string(10 + (i * 53) % 700));
         } else {
             // Press and release of one letter, then the next letter.
-            lines.push_back(std::to_string(time) + (keyDown ? " U " : " K ") + std::to_string('A' + (i / 4) % 26));
+            lines.push_back(std::to_string(time) + (keyDown ? " U " : " K ") +
+                            std::to_string('A' + (i / 4) % 26));
             keyDown = !keyDown;
         }
     }
@@ -129,9 +130,10 @@ int main(int argc, char** argv)
     std::printf("replaying thread: %.3f s of processor time over %.1f s = %.2f %% of one core\n",
                 double(used.count()) / 1e6, length, cpuShare);
     const bool met = p99 < 2.0 && cpuShare < 5.0;
-    std::printf("machine baseline, bare sleep to the same moments: median %.3f ms, p99 %.3f ms, max %.3f ms late\n",
-                Percentile(baseline, 0.5), Percentile(baseline, 0.99),
-                *std::max_element(baseline.begin(), baseline.end()));
+    std::printf(
+        "machine baseline, bare sleep to the same moments: median %.3f ms, p99 %.3f ms, max %.3f ms late\n",
+        Percentile(baseline, 0.5), Percentile(baseline, 0.99),
+        *std::max_element(baseline.begin(), baseline.end()));
     std::printf("target (p99 < 2 ms, CPU < 5 %%): %s\n", met ? "met" : "MISSED");
     return met ? 0 : 1;
 }

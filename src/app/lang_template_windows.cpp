@@ -13,6 +13,7 @@
 #include "ui/executor/action_runner.h"
 #include "ui/executor/connection_dialer.h"
 #include "ui/lock/lock_form.h"
+#include "ui/macro/macro_form.h"
 #include "ui/main/main_form.h"
 #include "ui/message/message_form.h"
 #include "ui/modal/modal_host.h"
@@ -108,6 +109,12 @@ std::vector<LangTemplateWindowFactory> LanguageTemplateWindows()
     windows.push_back([env](TLangMgr& langMgr) -> std::unique_ptr<QWidget> {
         return std::make_unique<TProgramForm>(nullptr, langMgr, env->modal, *env->platform.launcher,
                                               FileChooser(), QString(), QString());
+    });
+    windows.push_back([env](TLangMgr& langMgr) -> std::unique_ptr<QWidget> {
+        return std::make_unique<TMacroForm>(
+            nullptr,
+            MacroFormServices{langMgr, env->modal, env->platform, &env->settings, env->dataDir.path(), {}},
+            QString());
     });
     return windows;
 }

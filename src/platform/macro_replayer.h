@@ -9,9 +9,9 @@ namespace quorvel {
 
 // Which windows injected input can reach on this desktop.
 enum class MacroReach {
-    Everything,       // an X11 session
-    X11WindowsOnly,   // Wayland with an X server beside it: only X11 programs get the input
-    Nothing,          // no X server at all
+    Everything,      // an X11 session
+    X11WindowsOnly,  // Wayland with an X server beside it: only X11 programs get the input
+    Nothing,         // no X server at all
 };
 
 // Called once the replay has ended, on the replay's own thread: `complete` is false when a

@@ -33,49 +33,49 @@ TEST_P(UnsupportedNoticeTest, RequestSaysOnceThatItCannotBeDone)
 
 INSTANTIATE_TEST_SUITE_P(
     Services, UnsupportedNoticeTest,
-    testing::Values(NoticeCase{"SetSystemTime",
-                               [](const NoticeSink& sink) {
-                                   UnsupportedSystemClock clock(sink);
-                                   clock.SetSystemTime(std::chrono::sys_seconds{std::chrono::seconds{1}});
-                                   clock.SetSystemTime(std::chrono::sys_seconds{std::chrono::seconds{2}});
-                               },
-                               "Setting the clock is not supported on this system"},
-                    NoticeCase{"StartClockSync",
-                               [](const NoticeSink& sink) {
-                                   UnsupportedClockSync sync(sink);
-                                   sync.StartClockSync("time.example.org");
-                                   sync.StartClockSync("time.example.org");
-                               },
-                               "Setting the clock from a time server is not supported on this system"},
-                    NoticeCase{
-                        "ReplayMacro",
-                        [](const NoticeSink& sink) {
-                            UnsupportedMacroReplayer replayer(sink);
-                            replayer.ReplayMacro("a.mcr", {"editor", "1 2 3"}, std::chrono::milliseconds{0}, {});
-                            replayer.ReplayMacro("b.mcr", {"editor"}, std::chrono::milliseconds{0}, {});
-                        },
-                        "Replaying a macro is not supported on this system"},
-                    NoticeCase{"DialConnection",
-                               [](const NoticeSink& sink) {
-                                   UnsupportedDialUp dialUp(sink);
-                                   dialUp.DialConnection("Office", "me", "secret");
-                                   EXPECT_FALSE(dialUp.CreatePhonebookEntry());
-                               },
-                               "Dial-up networking is not supported on this system"},
-                    NoticeCase{"SetAutostart",
-                               [](const NoticeSink& sink) {
-                                   UnsupportedAutostart autostart(sink);
-                                   autostart.SetAutostart("/usr/bin/quorvel");
-                                   autostart.SetAutostart("/usr/bin/quorvel");
-                               },
-                               "Starting at logon is not supported on this system"},
-                    NoticeCase{"EnableAutoLogon",
-                               [](const NoticeSink& sink) {
-                                   UnsupportedAutoLogon autoLogon(sink);
-                                   autoLogon.EnableAutoLogon("me", "");
-                                   autoLogon.EnableAutoLogon("me", "");
-                               },
-                               "Automatic logon is not supported on this system"}),
+    testing::Values(
+        NoticeCase{"SetSystemTime",
+                   [](const NoticeSink& sink) {
+                       UnsupportedSystemClock clock(sink);
+                       clock.SetSystemTime(std::chrono::sys_seconds{std::chrono::seconds{1}});
+                       clock.SetSystemTime(std::chrono::sys_seconds{std::chrono::seconds{2}});
+                   },
+                   "Setting the clock is not supported on this system"},
+        NoticeCase{"StartClockSync",
+                   [](const NoticeSink& sink) {
+                       UnsupportedClockSync sync(sink);
+                       sync.StartClockSync("time.example.org");
+                       sync.StartClockSync("time.example.org");
+                   },
+                   "Setting the clock from a time server is not supported on this system"},
+        NoticeCase{"ReplayMacro",
+                   [](const NoticeSink& sink) {
+                       UnsupportedMacroReplayer replayer(sink);
+                       replayer.ReplayMacro("a.mcr", {"editor", "1 2 3"}, std::chrono::milliseconds{0}, {});
+                       replayer.ReplayMacro("b.mcr", {"editor"}, std::chrono::milliseconds{0}, {});
+                   },
+                   "Replaying a macro is not supported on this system"},
+        NoticeCase{"DialConnection",
+                   [](const NoticeSink& sink) {
+                       UnsupportedDialUp dialUp(sink);
+                       dialUp.DialConnection("Office", "me", "secret");
+                       EXPECT_FALSE(dialUp.CreatePhonebookEntry());
+                   },
+                   "Dial-up networking is not supported on this system"},
+        NoticeCase{"SetAutostart",
+                   [](const NoticeSink& sink) {
+                       UnsupportedAutostart autostart(sink);
+                       autostart.SetAutostart("/usr/bin/quorvel");
+                       autostart.SetAutostart("/usr/bin/quorvel");
+                   },
+                   "Starting at logon is not supported on this system"},
+        NoticeCase{"EnableAutoLogon",
+                   [](const NoticeSink& sink) {
+                       UnsupportedAutoLogon autoLogon(sink);
+                       autoLogon.EnableAutoLogon("me", "");
+                       autoLogon.EnableAutoLogon("me", "");
+                   },
+                   "Automatic logon is not supported on this system"}),
     [](const testing::TestParamInfo<NoticeCase>& info) { return info.param.name; });
 
 // Reading a setting the system does not have is an answer, not a failure: it stays quiet.

@@ -13,8 +13,8 @@ class LinuxMacroReplayer final : public MacroReplayer {
 public:
     LinuxMacroReplayer(MacroSession session, NoticeSink notices);
 
-    void ReplayMacro(const std::string& file, std::vector<std::string> lines, std::chrono::milliseconds leadIn,
-                     MacroReplayDone done) override;
+    void ReplayMacro(const std::string& file, std::vector<std::string> lines,
+                     std::chrono::milliseconds leadIn, MacroReplayDone done) override;
     MacroReach Reach() const override;
 
 private:

@@ -29,9 +29,9 @@ inline constexpr std::size_t kMacroRequestedBlockSize = 4;
 // something only inside the program's own process, so no other process can report through it.
 struct MacroReportRecord {
     std::int32_t message = kMacroReportMessage;
-    std::int32_t code = 0;      // mouse-message number or virtual-key code
-    std::uint32_t flags = 0;    // keys: bit 31 set when released
-    std::int32_t x = 0;         // mouse: the pointer position also written to the block
+    std::int32_t code = 0;    // mouse-message number or virtual-key code
+    std::uint32_t flags = 0;  // keys: bit 31 set when released
+    std::int32_t x = 0;       // mouse: the pointer position also written to the block
     std::int32_t y = 0;
     std::int32_t reserved = 0;
     std::int64_t monotonicNs = 0;  // CLOCK_MONOTONIC when the event was seen

@@ -18,7 +18,8 @@ void WaitUntil(std::chrono::steady_clock::time_point moment)
 {
     const auto sleepUntil = moment - kSpinMargin;
     if (std::chrono::steady_clock::now() < sleepUntil) {
-        const auto since = std::chrono::duration_cast<std::chrono::nanoseconds>(sleepUntil.time_since_epoch());
+        const auto since =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(sleepUntil.time_since_epoch());
         timespec until{};
         until.tv_sec = time_t(since.count() / 1000000000);
         until.tv_nsec = long(since.count() % 1000000000);

@@ -3,7 +3,6 @@
 #include <X11/XF86keysym.h>
 #include <X11/keysym.h>
 
-
 namespace quorvel {
 namespace {
 
@@ -91,28 +90,12 @@ constexpr KeyPair kKeys[] = {
 
 // Keysyms that are not the one replay types for their code but come from the same key.
 constexpr KeyPair kAlsoRecorded[] = {
-    {16, XK_Shift_R},
-    {17, XK_Control_R},
-    {18, XK_Alt_R},
-    {18, XK_Meta_L},
-    {18, XK_Meta_R},
-    {18, XK_ISO_Level3_Shift},
-    {9, XK_ISO_Left_Tab},
-    {13, XK_KP_Enter},
-    {12, XK_KP_Begin},
-    {33, XK_KP_Prior},
-    {34, XK_KP_Next},
-    {35, XK_KP_End},
-    {36, XK_KP_Home},
-    {37, XK_KP_Left},
-    {38, XK_KP_Up},
-    {39, XK_KP_Right},
-    {40, XK_KP_Down},
-    {45, XK_KP_Insert},
-    {46, XK_KP_Delete},
-    {19, XK_Break},
-    {44, XK_Sys_Req},
-    {93, XK_Multi_key},
+    {16, XK_Shift_R},  {17, XK_Control_R},        {18, XK_Alt_R},       {18, XK_Meta_L},
+    {18, XK_Meta_R},   {18, XK_ISO_Level3_Shift}, {9, XK_ISO_Left_Tab}, {13, XK_KP_Enter},
+    {12, XK_KP_Begin}, {33, XK_KP_Prior},         {34, XK_KP_Next},     {35, XK_KP_End},
+    {36, XK_KP_Home},  {37, XK_KP_Left},          {38, XK_KP_Up},       {39, XK_KP_Right},
+    {40, XK_KP_Down},  {45, XK_KP_Insert},        {46, XK_KP_Delete},   {19, XK_Break},
+    {44, XK_Sys_Req},  {93, XK_Multi_key},
 };
 
 }  // namespace

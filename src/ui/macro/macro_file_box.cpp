@@ -27,7 +27,7 @@ QString RunMacroFileBox(const ModalHost& modal, QWidget& parent, const MacroFile
     }
     const QFileInfo preset(box.preset);
     dialog.setDirectory(box.preset.isEmpty() || !preset.dir().exists() ? QDir::homePath()
-                                                                      : preset.dir().absolutePath());
+                                                                       : preset.dir().absolutePath());
     if (!box.preset.isEmpty() && !preset.isDir()) {
         dialog.selectFile(preset.fileName());
     }

@@ -148,8 +148,8 @@ void TMacroForm::LoadMacroFile(const QString& path)
     ShowProgram(m_lines.empty() ? std::string() : m_lines.front());
     m_playback->show();
     if (!lines) {
-        TellError(LangFmt(QStringLiteral("McoUnreadable"), QStringLiteral("The macro file %s cannot be read."),
-                          {path}));
+        TellError(LangFmt(QStringLiteral("McoUnreadable"),
+                          QStringLiteral("The macro file %s cannot be read."), {path}));
     }
 }
 
@@ -171,8 +171,8 @@ void TMacroForm::RecordClick()
     m_playback->hide();
     m_recordStart = std::chrono::steady_clock::now();
     m_lines = {Bytes(m_program->text())};
-    const HookResult result = m_services.platform.macroRecorder->HookOn(
-        [this](const RecordedInput& input) { MacroReport(input); });
+    const HookResult result =
+        m_services.platform.macroRecorder->HookOn([this](const RecordedInput& input) { MacroReport(input); });
     switch (result) {
         case HookResult::Started:
             m_recording = true;
@@ -196,10 +196,11 @@ void TMacroForm::MacroReport(const RecordedInput& input)
     if (input.code == kStopRecordingCode && m_recording) {
         StopClick();
     }
-    const auto seen = input.seen == std::chrono::steady_clock::time_point{} ? std::chrono::steady_clock::now()
-                                                                            : input.seen;
+    const auto seen =
+        input.seen == std::chrono::steady_clock::time_point{} ? std::chrono::steady_clock::now() : input.seen;
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(seen - m_recordStart).count();
-    m_lines.push_back(MacroLineForReport(input.code, input.keyFlags, input.x, input.y, elapsed < 0 ? 0 : elapsed));
+    m_lines.push_back(
+        MacroLineForReport(input.code, input.keyFlags, input.x, input.y, elapsed < 0 ? 0 : elapsed));
 }
 
 void TMacroForm::StopClick()
@@ -390,7 +391,8 @@ bool TMacroForm::Ask(const QString& text) const
                     QMessageBox::Ok | QMessageBox::Cancel, const_cast<TMacroForm*>(this));
     box.setObjectName(QStringLiteral("MainMessageBox"));
     box.button(QMessageBox::Ok)->setText(LangStr(QStringLiteral("Button1Caption"), QStringLiteral("OK")));
-    box.button(QMessageBox::Cancel)->setText(LangStr(QStringLiteral("Button2Caption"), QStringLiteral("Cancel")));
+    box.button(QMessageBox::Cancel)
+        ->setText(LangStr(QStringLiteral("Button2Caption"), QStringLiteral("Cancel")));
     box.setDefaultButton(QMessageBox::Ok);
     return m_services.modal.RunBox(box) == QMessageBox::Ok;
 }
