@@ -121,12 +121,27 @@ int main(int argc, char** argv)
     for (const double difference : offsets) {
         errors.push_back(std::abs(difference - offset));
     }
+    // The same against the server's own time stamps (whole milliseconds), which leave out how
+    // late the capturing thread ran.
+    std::vector<double> serverOffsets;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        serverOffsets.push_back(double(events[i].serverTime - events.front().serverTime) -
+                                double(times[i] - times.front()));
+    }
+    const double serverOffset = Percentile(serverOffsets, 0.5);
+    std::vector<double> serverErrors;
+    for (const double difference : serverOffsets) {
+        serverErrors.push_back(std::abs(difference - serverOffset));
+    }
     const double median = Percentile(errors, 0.5);
     const double p99 = Percentile(errors, 0.99);
     const double max = *std::max_element(errors.begin(), errors.end());
     const double length = double(times.back() - times.front()) / 1000.0;
     const double cpuShare = 100.0 * double(used.count()) / 1e6 / length;
     std::printf("timing error: median %.3f ms, p99 %.3f ms, max %.3f ms\n", median, p99, max);
+    std::printf("by the server's time stamps (1 ms steps): median %.0f ms, p99 %.0f ms, max %.0f ms\n",
+                Percentile(serverErrors, 0.5), Percentile(serverErrors, 0.99),
+                *std::max_element(serverErrors.begin(), serverErrors.end()));
     std::printf("replaying thread: %.3f s of processor time over %.1f s = %.2f %% of one core\n",
                 double(used.count()) / 1e6, length, cpuShare);
     const bool met = p99 < 2.0 && cpuShare < 5.0;

@@ -30,6 +30,7 @@ void Intercepted(XPointer self, XRecordInterceptData* data)
         input.detail = event.u.u.detail;
         input.x = event.u.keyButtonPointer.rootX;
         input.y = event.u.keyButtonPointer.rootY;
+        input.serverTime = event.u.keyButtonPointer.time;
         input.seen = std::chrono::steady_clock::now();
         capture->Add(input);
     }
@@ -59,7 +60,10 @@ XRecordCapture::XRecordCapture(const std::string& display)
     }
     m_thread = std::thread([this] { Run(); });
     // Events sent before the server has started recording would be missed.
+    // The server sends recorded data, its first answer included, when it next writes to any
+    // client; on a bare server the round trips here are those writes.
     for (int attempt = 0; attempt < 500 && !m_started; ++attempt) {
+        XSync(Dpy(m_control), False);
         usleep(10000);
     }
     m_running = m_started;

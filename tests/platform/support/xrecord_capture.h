@@ -16,6 +16,7 @@ struct CapturedInput {
     int x = 0;
     int y = 0;
     std::chrono::steady_clock::time_point seen;
+    unsigned long serverTime = 0;  // the server's own time stamp, in milliseconds
 };
 
 // An independent RECORD client: captures every key, button and motion event of the display from
