@@ -321,20 +321,24 @@ TEST_F(MacroX11Test, ReplayTypesAndClicksWhatAnOriginalFileSays)
     EXPECT_EQ(Compared(replayed, expected), expected);
 }
 
+// Each event is seen no sooner than its moment after the replay began: lateness is the
+// machine's to add, earliness would be ours.
 TEST_F(MacroX11Test, ReplayKeepsOrderAndNeverComesEarly)
 {
     test::XRecordCapture capture(s_server->Name());
     ASSERT_TRUE(capture.IsRunning());
+    const auto before = std::chrono::steady_clock::now();
     EXPECT_TRUE(Replay({"", "0 K 66", "300 U 66", "310 M 40 50", "900 K 67", "900 U 67"}));
     const auto events = UpToMarker(capture);
     ASSERT_EQ(events.size(), 5U);
-    const auto since = [&events](std::size_t i) {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(events[i].seen - events[0].seen).count();
-    };
-    EXPECT_GE(since(1), 295);
-    EXPECT_GE(since(2), 305);
-    EXPECT_GE(since(3), 895);
-    EXPECT_EQ(events[2].type, MotionNotify);
+    const long long moments[] = {0, 300, 310, 900, 900};
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        EXPECT_GE(events[i].seen - before, std::chrono::milliseconds(moments[i])) << i;
+    }
+    const int types[] = {KeyPress, KeyRelease, MotionNotify, KeyPress, KeyRelease};
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(events[i].type, types[i]) << i;
+    }
     EXPECT_EQ(events[2].x, 40);
 }
 
@@ -351,6 +355,19 @@ TEST_F(MacroX11Test, ReplayOfOnlyLineZeroOrUpToAMalformedLine)
     const unsigned d = after.Keycode(XK_d);
     const std::vector<Seen> expected = {{KeyPress, d}, {KeyRelease, d}};
     EXPECT_EQ(Compared(UpToMarker(after), expected), expected);
+
+    // Cut short with Shift and a button down: both are let go, or the user's next keys and
+    // clicks would be changed by them.
+    test::XRecordCapture cut(s_server->Name());
+    ASSERT_TRUE(cut.IsRunning());
+    EXPECT_FALSE(Replay({"", "0 K 16", "5 R 60 70", "10 K x"}));
+    const unsigned shift = cut.Keycode(XK_Shift_L);
+    const std::vector<Seen> released = {{KeyPress, shift},
+                                        {MotionNotify, 0, 60, 70},
+                                        {ButtonPress, 3},
+                                        {KeyRelease, shift},
+                                        {ButtonRelease, 3}};
+    EXPECT_EQ(Compared(UpToMarker(cut), released), released);
 }
 
 // A key the layout lacks is typed on a spare keycode, given back afterwards.

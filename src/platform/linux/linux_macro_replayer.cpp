@@ -45,21 +45,31 @@ void Inject(XTestInjector& injector, const MacroLine& line)
     injector.Flush();
 }
 
+bool Play(const std::string& displayName, const MacroReplayPlan& plan, std::chrono::milliseconds leadIn)
+{
+    XTestInjector injector(displayName);
+    const auto start = std::chrono::steady_clock::now() + leadIn;
+    WaitUntil(start);
+    if (!injector.IsOpen()) {
+        return false;
+    }
+    for (const PlannedMacroEvent& event : plan.events) {
+        WaitUntil(start + event.at);
+        Inject(injector, event.line);
+    }
+    injector.ReleaseAll();
+    return true;
+}
+
 void Replay(const std::string& displayName, const MacroReplayPlan& plan, std::chrono::milliseconds leadIn,
             const MacroReplayDone& done)
 {
     WakeThreadPrecisely();
-    XTestInjector injector(displayName);
-    const auto start = std::chrono::steady_clock::now() + leadIn;
-    WaitUntil(start);
-    if (injector.IsOpen()) {
-        for (const PlannedMacroEvent& event : plan.events) {
-            WaitUntil(start + event.at);
-            Inject(injector, event.line);
-        }
-    }
+    // The connection is closed before the end is reported: whoever waits for it may end the
+    // display next.
+    const bool played = Play(displayName, plan, leadIn);
     if (done) {
-        done(plan.complete && injector.IsOpen());
+        done(plan.complete && played);
     }
 }
 

@@ -55,6 +55,11 @@ void XTestInjector::Button(unsigned button, bool press)
 {
     if (m_display != nullptr) {
         XTestFakeButtonEvent(Dpy(m_display), button, press ? True : False, CurrentTime);
+        if (press) {
+            m_buttonsDown.insert(button);
+        } else {
+            m_buttonsDown.erase(button);
+        }
     }
 }
 
@@ -65,6 +70,11 @@ void XTestInjector::Key(unsigned long keysym, bool press)
     }
     if (const unsigned keycode = KeycodeFor(keysym)) {
         XTestFakeKeyEvent(Dpy(m_display), keycode, press ? True : False, CurrentTime);
+        if (press) {
+            m_keysDown.insert(keycode);
+        } else {
+            m_keysDown.erase(keycode);
+        }
     }
 }
 
@@ -75,6 +85,22 @@ void XTestInjector::Flush()
         // server hands recorded input on when it next answers a client.
         XSync(Dpy(m_display), False);
     }
+}
+
+void XTestInjector::ReleaseAll()
+{
+    if (m_display == nullptr) {
+        return;
+    }
+    for (const unsigned keycode : m_keysDown) {
+        XTestFakeKeyEvent(Dpy(m_display), keycode, False, CurrentTime);
+    }
+    for (const unsigned button : m_buttonsDown) {
+        XTestFakeButtonEvent(Dpy(m_display), button, False, CurrentTime);
+    }
+    m_keysDown.clear();
+    m_buttonsDown.clear();
+    Flush();
 }
 
 unsigned XTestInjector::KeycodeFor(unsigned long keysym)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
     void Key(unsigned long keysym, bool press);
     // Sends what was injected and waits until the server has taken it.
     void Flush();
+    // Lets go of every key and button this injector pressed and did not release, so a macro cut
+    // short leaves no Shift or Ctrl held for what the user types next.
+    void ReleaseAll();
 
 private:
     unsigned KeycodeFor(unsigned long keysym);
@@ -33,6 +37,8 @@ private:
     std::vector<unsigned> m_spare;                 // keycodes without a symbol, still free
     std::map<unsigned long, unsigned> m_borrowed;  // keysym -> spare keycode given it
     bool m_spareScanned = false;
+    std::set<unsigned> m_keysDown;
+    std::set<unsigned> m_buttonsDown;
 };
 
 }  // namespace quorvel

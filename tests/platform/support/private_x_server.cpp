@@ -20,9 +20,10 @@ PrivateXServer::PrivateXServer()
         dup2(ends[1], 3);
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, 2);
-        // The server prints the display number it chose on descriptor 3.
-        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "1024x768x24",
-               static_cast<char*>(nullptr));
+        // The server prints the display number it chose on descriptor 3. Without -noreset it
+        // would reset whenever its last client leaves, refusing connections meanwhile.
+        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-noreset", "-screen", "0",
+               "1024x768x24", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(ends[1]);
