@@ -70,6 +70,13 @@ for file in usr/bin/quorvel usr/libexec/quorvel/quorvel-wake-helper \
   usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/quorvel.png; do
   check "the package lacks /$file" test -f "$unpacked/$file"
 done
+# The macro recorder library, in the program's private library folder where it looks for it.
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+check "the package lacks the macro recorder library" \
+  test -f "$unpacked/usr/lib/$multiarch/quorvel/libquorvelmacro.so"
+check "the macro recorder library does not export HookOn and HookOff" \
+  sh -c "nm -D --defined-only '$unpacked/usr/lib/$multiarch/quorvel/libquorvelmacro.so' | grep -q ' T HookOn\$' &&
+         nm -D --defined-only '$unpacked/usr/lib/$multiarch/quorvel/libquorvelmacro.so' | grep -q ' T HookOff\$'"
 # The package manager removes the program: the script of a plain install must not be there.
 check "the package holds quorvel-uninstall" test ! -e "$unpacked/usr/bin/quorvel-uninstall"
 check "desktop-file-validate refused the menu entry" \

@@ -15,6 +15,7 @@
 #include "ui/executor/connection_dialer.h"
 #include "ui/lock/lock_form.h"
 #include "ui/lock/set_pw_form.h"
+#include "ui/macro/macro_form.h"
 #include "ui/main/main_form.h"
 #include "ui/message/message_form.h"
 #include "ui/modal/modal_host.h"
@@ -129,6 +130,12 @@ std::vector<LangTemplateWindowFactory> LanguageTemplateWindows()
     });
     windows.push_back([env](TLangMgr& langMgr) -> std::unique_ptr<QWidget> {
         return std::make_unique<TRasDialerForm>(langMgr, env->modal, env->settings, env->platform.dialUp);
+    });
+    windows.push_back([env](TLangMgr& langMgr) -> std::unique_ptr<QWidget> {
+        return std::make_unique<TMacroForm>(
+            nullptr,
+            MacroFormServices{langMgr, env->modal, env->platform, &env->settings, env->dataDir.path(), {}},
+            QString());
     });
     return windows;
 }

@@ -70,6 +70,7 @@ int RunTrayProgram(const StartUp& startUp)
         QWidget* owner = editor.parentWidget();
         execution.ConnectionForm().ShowOver(owner != nullptr ? owner : &editor);
     };
+    editorServices.settings = &settings;
     services.hooks.openTaskEditor = [&editorServices](TMainForm& window, TaskEditorMode mode) {
         OpenTaskEditor(window, mode, editorServices);
     };

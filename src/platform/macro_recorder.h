@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -12,12 +13,15 @@ struct RecordedInput {
     std::uint32_t keyFlags = 0;  // bit 31 set: key released
     int x = 0;                   // pointer position, for mouse events
     int y = 0;
+    // When the recorder saw it; unset when the recorder cannot tell (then: when it arrives).
+    std::chrono::steady_clock::time_point seen{};
 };
 
 enum class HookResult {
     Started,
     LibraryMissing,  // the recorder library is not installed
-    HookFailed,      // it is there but cannot watch the input
+    HookFailed,      // it is there but lacks a function, or a shared block cannot be made
+    NeedsX11,        // no X server to watch (a Wayland session, no display)
 };
 
 // Watches the user's input system-wide while a macro is recorded.

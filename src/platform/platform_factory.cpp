@@ -1,20 +1,25 @@
 #include "platform/platform_factory.h"
 
+#include <unistd.h>
+
+#include <QCoreApplication>
+
 #include "platform/linux/accounts_service_auto_logon.h"
 #include "platform/linux/ini_lang_manager_store.h"
 #include "platform/linux/linux_clock_sync.h"
 #include "platform/linux/linux_launcher.h"
+#include "platform/linux/linux_macro_recorder.h"
+#include "platform/linux/linux_macro_replayer.h"
 #include "platform/linux/linux_power_backend.h"
 #include "platform/linux/linux_process_control.h"
 #include "platform/linux/linux_system_clock.h"
 #include "platform/linux/local_clock.h"
 #include "platform/linux/lock_file_single_instance.h"
+#include "platform/linux/macro_library_location.h"
 #include "platform/linux/network_manager_dial_up.h"
 #include "platform/linux/time_server_fetch.h"
 #include "platform/linux/xdg_autostart.h"
 #include "platform/recording/recording_backend.h"
-#include "platform/unsupported/unsupported_macro_recorder.h"
-#include "platform/unsupported/unsupported_macro_replayer.h"
 
 namespace quorvel {
 namespace {
@@ -49,8 +54,11 @@ PlatformBuild BuildLinux()
         std::make_shared<LinuxSystemClock>(QDBusConnection::systemBus(), LinuxSystemClock::RealClock());
     services.systemClock = systemClock;
     services.clockSync = std::make_shared<LinuxClockSync>(systemClock, notices);
-    services.macroReplayer = std::make_shared<UnsupportedMacroReplayer>(notices);
-    services.macroRecorder = std::make_shared<UnsupportedMacroRecorder>();
+    const MacroSession macroSession = MacroSession::FromEnvironment();
+    services.macroReplayer = std::make_shared<LinuxMacroReplayer>(macroSession, notices);
+    services.macroRecorder = std::make_shared<LinuxMacroRecorder>(
+        MacroRecorderSetup{FindMacroLibrary(QCoreApplication::applicationDirPath()),
+                           MacroBlockNames::ForUser(getuid()), macroSession});
     services.dialUp = std::make_shared<NetworkManagerDialUp>(
         NetworkManagerDialUp::Setup{QDBusConnection::systemBus(), {}, notices});
     services.autostart = std::make_shared<XdgAutostart>(XdgAutostart::DefaultFolder());

@@ -7,6 +7,8 @@
 
 #include "core/io/atomic_file.h"
 #include "platform/linux/accounts_service_auto_logon.h"
+#include "platform/linux/linux_macro_recorder.h"
+#include "platform/linux/linux_macro_replayer.h"
 #include "platform/linux/linux_power_backend.h"
 #include "platform/linux/xdg_autostart.h"
 #include "platform/platform_factory.h"
@@ -84,6 +86,9 @@ TEST(PlatformFactory, LinuxChoiceCarriesPowerRequestsOut)
     EXPECT_TRUE(std::dynamic_pointer_cast<LinuxPowerEvents>(build.services->powerEvents));
     EXPECT_TRUE(std::dynamic_pointer_cast<XdgAutostart>(build.services->autostart));
     EXPECT_TRUE(std::dynamic_pointer_cast<AccountsServiceAutoLogon>(build.services->autoLogon));
+    // Macros are recorded and replayed for real; only a dry run logs them.
+    EXPECT_TRUE(std::dynamic_pointer_cast<LinuxMacroRecorder>(build.services->macroRecorder));
+    EXPECT_TRUE(std::dynamic_pointer_cast<LinuxMacroReplayer>(build.services->macroReplayer));
 }
 
 // The dynamic type of every service, in the order of PlatformServices.

@@ -98,7 +98,7 @@ const RecordedCase kCases[] = {
      "StartClockSync time.example.org"},
     {"ReplayMacro",
      [](const PlatformServices& s) {
-         s.macroReplayer->ReplayMacro("/home/u/a.mco", {"", "0 M 1 2"}, milliseconds{2000});
+         s.macroReplayer->ReplayMacro("/home/u/a.mco", {"", "0 M 1 2"}, milliseconds{2000}, {});
      },
      "ReplayMacro /home/u/a.mco"},
     {"DialConnection",

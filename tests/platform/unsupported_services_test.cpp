@@ -35,8 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
         NoticeCase{"ReplayMacro",
                    [](const NoticeSink& sink) {
                        UnsupportedMacroReplayer replayer(sink);
-                       replayer.ReplayMacro("a.mcr", {"editor", "1 2 3"}, std::chrono::milliseconds{0});
-                       replayer.ReplayMacro("b.mcr", {"editor"}, std::chrono::milliseconds{0});
+                       replayer.ReplayMacro("a.mcr", {"editor", "1 2 3"}, std::chrono::milliseconds{0}, {});
+                       replayer.ReplayMacro("b.mcr", {"editor"}, std::chrono::milliseconds{0}, {});
                    },
                    "Replaying a macro is not supported on this system"},
         NoticeCase{"DialConnection",

@@ -37,6 +37,7 @@
 #include "ui/editor/program_form.h"
 #include "ui/editor/task_form.h"
 #include "ui/lang/lang_mgr.h"
+#include "ui/macro/macro_form.h"
 #include "ui/main/main_form.h"
 #include "ui/modal/modal_host.h"
 #include "ui/schedule/schedule_runner.h"
@@ -109,6 +110,9 @@ public:
             return answer;
         });
         m_modal.SetDialogHook([this](QDialog& dialog) {
+            if (auto* macro = qobject_cast<TMacroForm*>(&dialog)) {
+                return m_macroDialog ? m_macroDialog(*macro) : int(QDialog::Rejected);
+            }
             auto* program = qobject_cast<TProgramForm*>(&dialog);
             return program && m_programDialog ? m_programDialog(*program) : int(QDialog::Rejected);
         });
@@ -194,6 +198,7 @@ public:
     std::vector<FileChoice> m_choices;
     QString m_chosenFile;
     std::function<int(TProgramForm&)> m_programDialog;
+    std::function<int(TMacroForm&)> m_macroDialog;
 };
 
 TEST_F(TaskEditorTest, NewTaskStartsFromTheDefaults)
@@ -220,7 +225,7 @@ TEST_F(TaskEditorTest, NewTaskStartsFromTheDefaults)
     const QComboBox* messages = Find<QComboBox>("ComboBox1");
     ASSERT_EQ(messages->count(), 3);
     EXPECT_EQ(messages->itemText(2), QStringLiteral("Please take a rest."));
-    EXPECT_FALSE(Find<QPushButton>("suiButton8")->isEnabled()) << "no macro dialog yet";
+    EXPECT_TRUE(Find<QPushButton>("suiButton8")->isEnabled());
     EXPECT_FALSE(Find<QPushButton>("suiButton11")->isEnabled()) << "no dial-up window yet";
     EXPECT_TRUE(Find<QPushButton>("Button2")->isDefault());
     EXPECT_TRUE(editor.SettlingTimer()->isActive());
@@ -875,6 +880,36 @@ TEST_F(TaskEditorTest, PickersFillTheirFieldsAndTickTheirActions)
     EXPECT_EQ(Find<QLineEdit>("Edit2")->text(), QStringLiteral("/usr/bin/vlc /home/u/film.mkv"));
     EXPECT_TRUE(Ticked("CheckBox9"));
     EXPECT_EQ(m_editor->Rules().LaunchProgramValue(), "/usr/bin/vlc | /home/u/film.mkv");
+}
+
+TEST_F(TaskEditorTest, MacroButtonOpensTheMacroDialogAndTakesItsFileOnOk)
+{
+    Open(TaskEditorMode::New);
+    QString offered = QStringLiteral("not opened");
+    m_macroDialog = [&offered](TMacroForm& dialog) {
+        offered = dialog.MacroFile();
+        return int(QDialog::Rejected);
+    };
+    Find<QPushButton>("suiButton8")->click();
+    EXPECT_EQ(offered, QString());
+    EXPECT_FALSE(Ticked("CheckBox8")) << "Cancel changes nothing";
+
+    m_macroDialog = [](TMacroForm& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("/home/u/tidy.mco"));
+        return int(QDialog::Accepted);
+    };
+    Find<QPushButton>("suiButton8")->click();
+    EXPECT_TRUE(Ticked("CheckBox8"));
+    EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), QStringLiteral("/home/u/tidy.mco"));
+
+    m_macroDialog = [&offered](TMacroForm& dialog) {
+        offered = dialog.MacroFile();
+        dialog.findChild<QLineEdit*>(QStringLiteral("Edit1"))->clear();
+        return int(QDialog::Accepted);
+    };
+    Find<QPushButton>("suiButton8")->click();
+    EXPECT_EQ(offered, QStringLiteral("/home/u/tidy.mco")) << "the dialog opens on the editor's file";
+    EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), QStringLiteral("/home/u/tidy.mco")) << "OK without a file";
 }
 
 TEST_F(TaskEditorTest, TranslatedCaptionsHaveTheirBoldRoomWhenShown)

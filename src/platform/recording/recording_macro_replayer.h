@@ -12,7 +12,8 @@ public:
     explicit RecordingMacroReplayer(std::shared_ptr<RequestLog> log);
 
     void ReplayMacro(const std::string& file, std::vector<std::string> lines,
-                     std::chrono::milliseconds leadIn) override;
+                     std::chrono::milliseconds leadIn, MacroReplayDone done) override;
+    MacroReach Reach() const override { return MacroReach::Everything; }
 
 private:
     std::shared_ptr<RequestLog> m_log;

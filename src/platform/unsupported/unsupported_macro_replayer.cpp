@@ -3,9 +3,12 @@
 namespace quorvel {
 
 void UnsupportedMacroReplayer::ReplayMacro(const std::string& /*file*/, std::vector<std::string> /*lines*/,
-                                           std::chrono::milliseconds /*leadIn*/)
+                                           std::chrono::milliseconds /*leadIn*/, MacroReplayDone done)
 {
     m_notice.Note();
+    if (done) {
+        done(false);
+    }
 }
 
 }  // namespace quorvel

@@ -16,7 +16,8 @@ public:
     explicit UnsupportedMacroReplayer(NoticeSink sink) : m_notice("Replaying a macro", std::move(sink)) {}
 
     void ReplayMacro(const std::string& file, std::vector<std::string> lines,
-                     std::chrono::milliseconds leadIn) override;
+                     std::chrono::milliseconds leadIn, MacroReplayDone done) override;
+    MacroReach Reach() const override { return MacroReach::Nothing; }
 
 private:
     UnsupportedNotice m_notice;

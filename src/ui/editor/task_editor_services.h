@@ -10,6 +10,7 @@
 #include "platform/local_clock.h"
 #include "ui/editor/file_box_folders.h"
 #include "ui/editor/file_choice.h"
+#include "ui/macro/macro_file_box.h"
 #include "ui/main/main_form_services.h"
 
 class QWidget;
@@ -18,6 +19,7 @@ class TLangMgr;
 namespace quorvel {
 
 class ModalHost;
+class SettingsStore;
 struct PlatformServices;
 
 // What the task editor and its program chooser work with, handed in by the app. Everything
@@ -37,6 +39,10 @@ struct TaskEditorServices {
     std::shared_ptr<FileBoxFolders> fileBoxFolders = std::make_shared<FileBoxFolders>();
     // Shows the connection window over the editor without waiting; empty: its button is disabled.
     std::function<void(QWidget& editor)> showConnectionWindow = {};
+    // The macro dialog's Last/1, the macro file last chosen; none: nothing is remembered.
+    const SettingsStore* settings = nullptr;
+    // The macro dialog's file boxes; empty: the real ones, run through `modal`.
+    MacroFileChooser chooseMacroFile = {};
 };
 
 }  // namespace quorvel

@@ -54,6 +54,7 @@ public:
 
     // The "..." pickers.
     void suiButton7Click();   // Open File
+    void suiButton8Click();   // Keyboard/Mouse Macro
     void suiButton9Click();   // Launch Program
     void suiButton10Click();  // Terminate Process
     void suiButton11Click();  // Open URL: the connection window

@@ -16,6 +16,7 @@
 #include "ui/editor/program_form.h"
 #include "ui/editor/task_form.h"
 #include "ui/editor/text_rule_validator.h"
+#include "ui/macro/macro_form.h"
 #include "ui/modal/main_message_box.h"
 #include "ui/modal/modal_host.h"
 #include "ui/text/task_text_decoding.h"
@@ -99,8 +100,8 @@ void TTaskForm::BindActionRules()
     connect(m_actions[std::size_t(ActionBox::OpenUrl)].picker, &QPushButton::clicked, this,
             &TTaskForm::suiButton11Click);
     m_actions[std::size_t(ActionBox::OpenUrl)].picker->setEnabled(bool(m_services.showConnectionWindow));
-    // The macro dialog does not exist yet.
-    m_actions[std::size_t(ActionBox::Macro)].picker->setEnabled(false);
+    connect(m_actions[std::size_t(ActionBox::Macro)].picker, &QPushButton::clicked, this,
+            &TTaskForm::suiButton8Click);
 }
 
 bool TTaskForm::eventFilter(QObject* watched, QEvent* event)
@@ -207,6 +208,18 @@ void TTaskForm::Picked(ActionBox box, const QString& target)
         ShowFieldNote(*field, note);
     }
     ShowTargets();
+}
+
+void TTaskForm::suiButton8Click()
+{
+    TMacroForm dialog(this,
+                      MacroFormServices{LangMgr(), m_services.modal, m_services.platform, m_services.settings,
+                                        m_services.dataDir, m_services.chooseMacroFile},
+                      DecodeTaskText(m_rules->Target(ActionBox::Macro)));
+    if (m_services.modal.RunDialog(dialog) != QDialog::Accepted) {
+        return;
+    }
+    Picked(ActionBox::Macro, dialog.MacroFile());
 }
 
 void TTaskForm::suiButton9Click()

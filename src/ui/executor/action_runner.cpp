@@ -80,7 +80,7 @@ bool ActionRunner::Run(const ExecutorStep& step)
             m_dialer.DialConnection();
             return true;
         case StepKind::ReplayMacro:
-            m_platform.macroReplayer->ReplayMacro(step.target, step.lines, step.leadIn);
+            m_platform.macroReplayer->ReplayMacro(step.target, step.lines, step.leadIn, {});
             return true;
         case StepKind::StandBySoon:
             Arm(m_timer13);

@@ -184,6 +184,19 @@ constexpr LangMessage kFixedRows[] = {
     {"TProgramForm", "NotStarted", "The program %s could not be started."},
     {"TProgramForm", "Button1Caption", "OK"},
     {"TProgramForm", "Button2Caption", "Cancel"},
+    {"TMacroForm", "CTRLESC", "Notice: Press CTRL+ESC to stop!"},
+    {"TMacroForm", "McoExist", "The macro file exists! Do you want to rewrite it?"},
+    {"TMacroForm", "McoUnreadable", "The macro file %s cannot be read."},
+    {"TMacroForm", "McoNotWritten", "The macro file %s cannot be written: %s"},
+    {"TMacroForm", "NeedsX11",
+     "Recording a keyboard/mouse macro needs an X11 session: on this desktop the input of other programs "
+     "cannot be watched."},
+    {"TMacroForm", "NoX11Replay", "Replaying a keyboard/mouse macro needs an X11 display."},
+    {"TMacroForm", "WaylandReach",
+     "On this Wayland desktop the macro reaches only the windows of X11 programs."},
+    {"TMacroForm", "Programs", "Programs"},
+    {"TMacroForm", "Button1Caption", "OK"},
+    {"TMacroForm", "Button2Caption", "Cancel"},
 };
 
 std::vector<LangMessage> BuildCatalog()
