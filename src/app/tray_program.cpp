@@ -16,6 +16,7 @@
 #include "core/settings/settings_store.h"
 #include "core/time/time_format.h"
 #include "platform/linux/local_clock.h"
+#include "platform/linux/realtime_clock_changes.h"
 #include "platform/platform_factory.h"
 #include "ui/editor/open_task_editor.h"
 #include "ui/lang/lang_mgr.h"
@@ -69,6 +70,7 @@ int RunTrayProgram(const StartUp& startUp)
     services.hooks.executeTask = execution.ExecuteTaskHook();
     services.helpFile = HelpPagePath(programFolder);
     services.packageRemoveCommand = PackageRemoveCommand(programFolder);
+    services.clockChanges = std::make_shared<RealtimeClockChanges>();
     // New, Edit, a double click in the list and the tray's New Scheduled Task open the editor.
     const TaskEditorServices editorServices{
         langMgr, modal, *startUp.services, startUp.dataDir, timeFormat, CurrentLocalMoment, {}};

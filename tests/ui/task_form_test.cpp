@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,6 +37,7 @@
 #include "ui/editor/task_form.h"
 #include "ui/lang/lang_mgr.h"
 #include "ui/main/main_form.h"
+#include "ui/main/task_list_view.h"
 #include "ui/modal/modal_host.h"
 #include "ui/schedule/schedule_runner.h"
 

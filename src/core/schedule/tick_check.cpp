@@ -86,6 +86,41 @@ std::optional<std::size_t> TickCheck::Next(const ScheduleTable& table)
     return std::nullopt;
 }
 
+std::optional<std::int64_t> TickCheck::Aim(const LocalMoment& now, const ScheduleTable& table)
+{
+    const std::int64_t nowSecond = LocalSecondOf(now);
+    const std::optional<TickSpan> span = TickSpanFor(m_lastSecond, nowSecond);
+    const std::int64_t from = span ? span->first : nowSecond + 1;
+    std::optional<std::int64_t> next;
+    for (const ScheduleRow& row : table.Rows()) {
+        if (!row.IsPending()) {
+            continue;
+        }
+        const std::int64_t second = *OccurrenceSecond(row);
+        if (second >= from && (!next || second < *next)) {
+            next = second;
+        }
+    }
+    if (next) {
+        m_lastSecond = *next - 1;
+    }
+    return next;
+}
+
+LocalMoment TickCheck::DatingMoment(const LocalMoment& now) const
+{
+    const std::int64_t nowSecond = LocalSecondOf(now);
+    if (!m_lastSecond || nowSecond - *m_lastSecond < 1 || nowSecond - *m_lastSecond > kMaxTickGapSeconds) {
+        return now;
+    }
+    const std::int64_t first = *m_lastSecond + 1;
+    const std::int64_t secondOfDay = ((first % kSecondsPerDay) + kSecondsPerDay) % kSecondsPerDay;
+    const std::int64_t day = (first - secondOfDay) / kSecondsPerDay;
+    return LocalMoment{DateOfDayNumber(day),
+                       TimeOfDay{int(secondOfDay / 3600), int(secondOfDay / 60 % 60), int(secondOfDay % 60)},
+                       0};
+}
+
 void TickCheck::Forget(std::int64_t nowSecond)
 {
     std::erase_if(m_fired, [&](const Occurrence& occurrence) {

@@ -32,6 +32,15 @@ public:
     // once this tick has fired everything.
     std::optional<std::size_t> Next(const ScheduleTable& table);
 
+    // The second the next tick is aimed at: the earliest second not examined yet in which a task
+    // of `table` still to come falls due, none when no task is. Nothing can be due before it, so
+    // the seconds up to it count as examined: a tick that lands late there still bridges back.
+    std::optional<std::int64_t> Aim(const LocalMoment& now, const ScheduleTable& table);
+
+    // The moment a rebuild at `now` dates the tasks at: the start of the earliest second a late
+    // tick would still examine, so a task due in it is not moved on before that tick fires it.
+    LocalMoment DatingMoment(const LocalMoment& now) const;
+
 private:
     struct Occurrence {
         std::int64_t second = 0;

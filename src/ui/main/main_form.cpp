@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -17,6 +16,7 @@
 #include "ui/lang/language_choice_binder.h"
 #include "ui/lang/menu_mnemonics.h"
 #include "ui/main/logo_band.h"
+#include "ui/main/task_list_view.h"
 #include "ui/tray/tray_icon.h"
 
 namespace quorvel {
@@ -168,7 +168,7 @@ void TMainForm::BuildWindow()
     BuildToolBar(*tasksPage);
     tasksLayout->addWidget(m_toolBar);
 
-    m_taskList = new QListWidget(tasksPage);
+    m_taskList = new TaskListView(tasksPage);
     m_taskList->setObjectName(QStringLiteral("ListView1"));
     m_taskList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_taskList->setSelectionBehavior(QAbstractItemView::SelectRows);

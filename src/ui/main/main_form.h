@@ -15,7 +15,6 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QListWidget;
 class QTabWidget;
 class QToolBar;
 
@@ -24,6 +23,7 @@ namespace quorvel {
 class LanguageChoiceBinder;
 class LogoBand;
 class ScheduleRunner;
+class TaskListView;
 class TrayIcon;
 
 // The main window: the task list, the options page, the menus and the tray icon. It lives in the
@@ -117,7 +117,7 @@ public:
     // settings; refused, the window is not shown.
     void setVisible(bool visible) override;
 
-    QListWidget* TaskList() const { return m_taskList; }
+    TaskListView* TaskList() const { return m_taskList; }
     const MainMenus& Menus() const { return *m_menus; }
     QTabWidget* PageControl() const { return m_pageControl; }
     QMenu* LanguageMenu() const;
@@ -173,7 +173,7 @@ private:
     QAction* m_editBtn = nullptr;
     QAction* m_delBtn = nullptr;
     QAction* m_delAllBtn = nullptr;
-    QListWidget* m_taskList = nullptr;
+    TaskListView* m_taskList = nullptr;
     QTimer* m_trayWatch = nullptr;
     ScheduleRunner* m_runner = nullptr;
     QCheckBox* m_languageCheck = nullptr;
@@ -188,6 +188,8 @@ private:
     bool m_askingToShow = false;  // the password prompt before a show is open
     bool m_covered = false;       // content hidden until the password is given
     bool m_optionsReady = false;
+    // Shown at start: the first show uses the schedule the start has just built.
+    bool m_scheduleFromStart = false;
     bool m_inFormShow = false;  // a show while the first show's boxes are open runs no second round
 };
 

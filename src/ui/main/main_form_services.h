@@ -3,8 +3,10 @@
 #include <QString>
 #include <cstddef>
 #include <functional>
+#include <memory>
 
 #include "core/time/time_format.h"
+#include "platform/clock_changes.h"
 #include "platform/linux/local_clock.h"
 
 class TLangMgr;
@@ -61,6 +63,8 @@ struct MainFormServices {
     // Installed by a distribution package: the command that removes it, which Tools, Uninstall
     // then names instead of running a script. Empty otherwise.
     QString packageRemoveCommand = {};
+    // Reports clock settings and zone changes as they happen; none: only midnight is watched for.
+    std::shared_ptr<ClockChanges> clockChanges = {};
 };
 
 // What the options controls will show, read at start-up before those controls exist.
