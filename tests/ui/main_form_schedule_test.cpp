@@ -102,7 +102,7 @@ protected:
             return int(QMessageBox::Ok);
         });
         m_hooks.executeTask = [this](std::size_t position) {
-            m_fired.push_back(m_form->Schedule().Table().At(position).record.Title);
+            m_fired.push_back(m_form->Schedule().Table().At(position).Fields().Title);
         };
     }
 

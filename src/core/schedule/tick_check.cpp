@@ -17,10 +17,10 @@ constexpr std::size_t kFiredMemoryEntries = 512;
 
 std::size_t TwinsBefore(const ScheduleTable& table, std::size_t position)
 {
-    const TaskRecordView& record = table.At(position).record;
+    const TaskRecordView record = table.At(position).Fields();
     std::size_t twins = 0;
     for (std::size_t before = 1; before < position; ++before) {
-        if (table.At(before).record == record) {
+        if (table.At(before).Fields() == record) {
             ++twins;
         }
     }
@@ -31,7 +31,7 @@ std::optional<std::size_t> FindTwin(const ScheduleTable& table, const TaskRecord
 {
     std::size_t seen = 0;
     for (std::size_t position = 1; position <= table.Size(); ++position) {
-        if (table.At(position).record == record && seen++ == twin) {
+        if (table.At(position).Fields() == record && seen++ == twin) {
             return position;
         }
     }
@@ -57,7 +57,7 @@ void TickCheck::Begin(const LocalMoment& now, const ScheduleTable& table)
         const std::int64_t second = *OccurrenceSecond(row);
         bool firedBefore = false;
         for (std::size_t i = 0; i < m_fired.size() && !firedBefore; ++i) {
-            if (!accounted[i] && m_fired[i].second == second && m_fired[i].record == row.record) {
+            if (!accounted[i] && m_fired[i].second == second && m_fired[i].record == row.Fields()) {
                 accounted[i] = true;
                 firedBefore = true;
             }
