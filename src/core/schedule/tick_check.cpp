@@ -5,6 +5,7 @@
 
 #include "core/schedule/calendar.h"
 #include "core/schedule/due_positions.h"
+#include "core/tasks/task_fields.h"
 
 namespace quorvel {
 
@@ -25,6 +26,24 @@ std::size_t TwinsBefore(const ScheduleTable& table, std::size_t position)
         }
     }
     return twins;
+}
+
+// Stands for the task's fields in the memory of firings, which then stays a few bytes an entry
+// whatever the tasks hold. FNV-1a over every field, each ended by a byte no text field holds.
+std::uint64_t Fingerprint(const TaskRecord& record)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto add = [&hash](unsigned char byte) {
+        hash ^= byte;
+        hash *= 1099511628211ull;
+    };
+    for (std::size_t number = 1; number <= kTaskFieldCount; ++number) {
+        for (const char c : TaskFieldAt(record, number)) {
+            add(static_cast<unsigned char>(c));
+        }
+        add(0xFF);
+    }
+    return hash;
 }
 
 std::optional<std::size_t> FindTwin(const ScheduleTable& table, const TaskRecord& record, std::size_t twin)
@@ -55,15 +74,17 @@ void TickCheck::Begin(const LocalMoment& now, const ScheduleTable& table)
     for (const std::size_t position : DuePositions(table, *span)) {
         const ScheduleRow& row = table.At(position);
         const std::int64_t second = *OccurrenceSecond(row);
+        TaskRecord record = row.Record();
+        const std::uint64_t fingerprint = Fingerprint(record);
         bool firedBefore = false;
         for (std::size_t i = 0; i < m_fired.size() && !firedBefore; ++i) {
-            if (!accounted[i] && m_fired[i].second == second && m_fired[i].record == row.Fields()) {
+            if (!accounted[i] && m_fired[i].second == second && m_fired[i].fingerprint == fingerprint) {
                 accounted[i] = true;
                 firedBefore = true;
             }
         }
         if (!firedBefore) {
-            m_due.push_back(Occurrence{second, row.Record(), TwinsBefore(table, position)});
+            m_due.push_back(Occurrence{second, std::move(record), TwinsBefore(table, position)});
         }
     }
 }
@@ -77,7 +98,7 @@ std::optional<std::size_t> TickCheck::Next(const ScheduleTable& table)
         if (!position) {
             continue;
         }
-        m_fired.push_back(std::move(occurrence));
+        m_fired.push_back(Fired{occurrence.second, Fingerprint(occurrence.record)});
         if (m_fired.size() > kFiredMemoryEntries) {
             m_fired.pop_front();
         }
@@ -123,9 +144,8 @@ LocalMoment TickCheck::DatingMoment(const LocalMoment& now) const
 
 void TickCheck::Forget(std::int64_t nowSecond)
 {
-    std::erase_if(m_fired, [&](const Occurrence& occurrence) {
-        return occurrence.second < nowSecond - kFiredMemorySeconds;
-    });
+    std::erase_if(m_fired,
+                  [&](const Fired& fired) { return fired.second < nowSecond - kFiredMemorySeconds; });
 }
 
 }  // namespace quorvel

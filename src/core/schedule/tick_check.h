@@ -48,11 +48,16 @@ private:
         std::size_t twin = 0;  // rows with the same fields before it, for duplicated lines
     };
 
+    struct Fired {
+        std::int64_t second = 0;
+        std::uint64_t fingerprint = 0;  // of the task's fields
+    };
+
     void Forget(std::int64_t nowSecond);
 
     std::optional<std::int64_t> m_lastSecond;
     std::deque<Occurrence> m_due;
-    std::deque<Occurrence> m_fired;
+    std::deque<Fired> m_fired;
 };
 
 }  // namespace quorvel

@@ -49,7 +49,7 @@ public:
     // Minimising the application: to the tray where there is one now, else the ordinary way.
     void MinimizeApplication();
     // A window hidden in the tray whose tray host has gone comes back as a taskbar button.
-    void CheckTrayHost();
+    Q_INVOKABLE void CheckTrayHost();
     // True while the window's content is covered until the settings password is given.
     bool IsCovered() const { return m_covered; }
     // Another start asked this copy to come forward.
@@ -130,6 +130,7 @@ protected:
 
 private:
     void BuildWindow();
+    void WatchTrayHostChanges();
     void BuildToolBar(QWidget& page);
     void ConnectCommands();
     void UpdateCommandStates();
