@@ -53,7 +53,8 @@ int main(int argc, char** argv)
     (void)SaveTaskFile(dir.path().toStdString(),
                        {"12:00:00*Enabled*l1-EveryDay****************Close Program:absent.exe*******Quiet"});
     std::string error;
-    RecordingBackend backend(RequestLog::AppendingToFile(dir.filePath(QStringLiteral("requests.log")).toStdString(), clock, error));
+    RecordingBackend backend(RequestLog::AppendingToFile(
+        dir.filePath(QStringLiteral("requests.log")).toStdString(), clock, error));
     const PlatformServices platform = backend.Services();
     TLangMgr langMgr{LangMgrConfig{}};
     ModalHost modal;

@@ -28,13 +28,14 @@ make_tasks() {
 
 now_ms() { date +%s%3N; }
 
-# Children of the tray host's panel: one more once an icon docked.
-panel_children() {
-  xwininfo -root -tree 2>/dev/null | awk '/"panel": \("panel" "trayer"\)/ {getline; print $1; exit}'
-}
+# Windows docked in the tray host's panel, wherever the window manager put the panel.
 icon_count() {
-  xwininfo -root -tree 2>/dev/null | awk '/"panel": \("panel" "trayer"\)/ {inside = 1; next}
-    inside && /^     0x/ {inside = 0} inside && /^        0x/ {n++} END {print n + 0}'
+  xwininfo -root -tree 2>/dev/null | awk '
+    function indent(line) { match(line, /^ */); return RLENGTH }
+    /"panel": \("panel" "trayer"\)/ {depth = indent($0); inside = 1; next}
+    inside && /^ *0x/ && indent($0) <= depth {inside = 0}
+    inside && /^ *0x/ && indent($0) == depth + 3 {n++}
+    END {print n + 0}'
 }
 
 # time_until WHAT PID: milliseconds from `started_at` until WHAT is seen, polling.
@@ -43,7 +44,7 @@ time_until() {
   for _ in $(seq 3000); do
     case $what in
       icon) [ "$(icon_count)" -gt "$icons_before" ] && break ;;
-      window) xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1 && break ;;
+      window) xdotool search --onlyvisible --pid "$pid" --name "$window_name" >/dev/null 2>&1 && break ;;
     esac
     kill -0 "$pid" 2>/dev/null || { echo "ended"; return; }
   done
@@ -70,10 +71,13 @@ one() {
   printf '%-34s %5s ms  (runs: %s)\n' "$name" "$(printf '%s\n' "${results[@]}" | median)" "${results[*]}"
 }
 
+# The main window by its title: the tray icon is a visible window of the process too.
+window_name='^Floor$'
 if [ -x "$floor" ]; then
   one "floor: exec to tray icon" icon "$floor"
   one "floor: exec to mapped window" window "$floor" --show
 fi
+window_name='^Horalux  $'
 for count in 0 10000; do
   hidden=$work/hidden-$count
   shown=$work/shown-$count
