@@ -62,6 +62,7 @@ int RunTrayProgram(const StartUp& startUp)
     services.hooks.executeTask = execution.ExecuteTaskHook();
     services.helpFile = HelpPagePath(programFolder);
     services.packageRemoveCommand = PackageRemoveCommand(programFolder);
+    services.clockChanges = CreateClockChanges();
     // New, Edit, a double click in the list and the tray's New Scheduled Task open the editor.
     TaskEditorServices editorServices{langMgr, modal, *startUp.services, startUp.dataDir, timeFormat,
                                       clock,   {}};

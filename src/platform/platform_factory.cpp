@@ -17,6 +17,7 @@
 #include "platform/linux/lock_file_single_instance.h"
 #include "platform/linux/macro_library_location.h"
 #include "platform/linux/network_manager_dial_up.h"
+#include "platform/linux/realtime_clock_changes.h"
 #include "platform/linux/time_server_fetch.h"
 #include "platform/linux/xdg_autostart.h"
 #include "platform/recording/recording_backend.h"
@@ -99,6 +100,11 @@ std::shared_ptr<LangManagerStore> CreateLangManagerStore(const std::string& path
 TimeServerFetch SystemTimeServerFetch()
 {
     return [](const std::string& server) { return FetchServerTime(server); };
+}
+
+std::shared_ptr<ClockChanges> CreateClockChanges()
+{
+    return std::make_shared<RealtimeClockChanges>();
 }
 
 }  // namespace quorvel

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/clock_changes.h"
 #include "platform/lang_manager_store.h"
 #include "platform/local_clock.h"
 #include "platform/platform_services.h"
@@ -46,5 +47,8 @@ std::shared_ptr<LangManagerStore> CreateLangManagerStore(const std::string& path
 
 // Reads an RFC 868 time server on its usual port.
 TimeServerFetch SystemTimeServerFetch();
+
+// Reports settings of the clock and changes of the time zone as they happen.
+std::shared_ptr<ClockChanges> CreateClockChanges();
 
 }  // namespace quorvel

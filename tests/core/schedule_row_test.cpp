@@ -22,13 +22,13 @@ constexpr const char* kShort = "9*Disabled**Mon";
 void ExpectRowsAsBuilt(const std::optional<ScheduleRow>& daily, const std::optional<ScheduleRow>& shortLine)
 {
     ASSERT_TRUE(daily && shortLine);
-    EXPECT_EQ(daily->record.Title, "Night shutdown");
+    EXPECT_EQ(daily->Fields().Title, "Night shutdown");
     EXPECT_EQ(daily->Record().ShutDown, "Shutdown");
     EXPECT_EQ(daily->displayLine, " Waiting ---- Daily ---- 22:30:00 ---- Night shutdown");
     EXPECT_EQ(daily->repeatText, "Daily");
-    EXPECT_EQ(shortLine->record.StartTime, "9");
-    EXPECT_EQ(shortLine->record.WeekdayFlags[0], "");
-    EXPECT_EQ(shortLine->record.Title, "Mon");
+    EXPECT_EQ(shortLine->Fields().StartTime, "9");
+    EXPECT_EQ(shortLine->Fields().WeekdayFlags[0], "");
+    EXPECT_EQ(shortLine->Fields().Title, "Mon");
     EXPECT_EQ(shortLine->taskStatus, "Disabled");
     EXPECT_EQ(shortLine->displayLine, " Waiting ---- Unspecified ---- 9 ---- Mon");
 }
@@ -81,7 +81,7 @@ TEST(ScheduleRowTest, DatedTaskKeepsItsOwnCopyOfTheRecord)
         copy = row;
     }
     ASSERT_TRUE(copy);
-    EXPECT_EQ(copy->record.Title, "Lunch");
+    EXPECT_EQ(copy->Fields().Title, "Lunch");
     EXPECT_EQ(copy->displayLine, " Waiting ---- Daily ---- 12:00:00 ---- Lunch");
 }
 

@@ -24,7 +24,7 @@ TEST(PositionOfStartTime, FindsTheTaskWhereTheRebuildPutIt)
         At(2024, 5, 7, 8, 0, 0), Format24(), EnglishLookup(), "");
     const auto position = PositionOfStartTime(build.table, "12:05:01");
     ASSERT_TRUE(position.has_value());
-    EXPECT_EQ(build.table.At(*position).record.StartTime, " 12:05:01 ");
+    EXPECT_EQ(build.table.At(*position).Fields().StartTime, " 12:05:01 ");
     EXPECT_EQ(*position, 2u);
     EXPECT_FALSE(PositionOfStartTime(build.table, "12:05:02").has_value());
     EXPECT_FALSE(PositionOfStartTime(ScheduleTable(), "12:05:01").has_value());

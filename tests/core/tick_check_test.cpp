@@ -39,7 +39,7 @@ public:
     {
         m_tick.Begin(now, m_table);
         while (const std::optional<std::size_t> position = m_tick.Next(m_table)) {
-            const std::string title = m_table.At(*position).record.Title;
+            const std::string title = m_table.At(*position).Fields().Title;
             fired.push_back(title);
             if (onFire) {
                 onFire(title, m_lines);
@@ -213,10 +213,48 @@ TEST(DuePositions, EarliestSecondFirstThenListOrder)
         DuePositions(At(2024, 5, 14, 12, 0, 0, 900), At(2024, 5, 14, 12, 0, 2, 10), build.table);
     std::vector<std::string> titles;
     for (const std::size_t position : due) {
-        titles.push_back(build.table.At(position).record.Title);
+        titles.push_back(build.table.At(position).Fields().Title);
     }
     EXPECT_EQ(titles, (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(due, (std::vector<std::size_t>{1, 2, 3}));
+}
+
+// Where the tick is aimed: the first second not examined yet in which a task falls due.
+TEST(TickAim, AimsAtTheNextDueSecondNotExaminedYet)
+{
+    const std::vector<std::string> lines = {FormatTaskLine(Task("12:00:00", "l1-EveryDay", "Noon")),
+                                            FormatTaskLine(Task("12:00:05", "l1-EveryDay", "Soon after"))};
+    const ScheduleTable table =
+        BuildSchedule(lines, At(2024, 6, 1, 11, 0, 0), testing::Format24(), EnglishLookup(), "").table;
+    const auto second = [](int hour, int minute, int s) {
+        return LocalSecondOf(At(2024, 6, 1, hour, minute, s));
+    };
+
+    TickCheck tick;
+    EXPECT_EQ(tick.Aim(At(2024, 6, 1, 11, 0, 0), table), second(12, 0, 0));
+    // Once a tick examined 12:00:00, the next one is aimed past it.
+    tick.Begin(At(2024, 6, 1, 12, 0, 0, 5), table);
+    while (tick.Next(table)) {
+    }
+    EXPECT_EQ(tick.Aim(At(2024, 6, 1, 12, 0, 0, 10), table), second(12, 0, 5));
+    // After both, nothing of today's table is left to aim at.
+    tick.Begin(At(2024, 6, 1, 12, 0, 5, 5), table);
+    EXPECT_EQ(tick.Aim(At(2024, 6, 1, 12, 0, 5, 10), table), std::nullopt);
+}
+
+// A rebuild dates tasks from the first second a late tick has still to examine, never later.
+TEST(TickAim, DatingMomentStaysOnTheFirstSecondNotExamined)
+{
+    TickCheck tick;
+    const ScheduleTable empty;
+    EXPECT_EQ(tick.DatingMoment(At(2024, 6, 1, 12, 0, 3, 500)), At(2024, 6, 1, 12, 0, 3, 500))
+        << "no tick yet";
+    tick.Begin(At(2024, 6, 1, 23, 59, 59, 5), empty);
+    EXPECT_EQ(tick.DatingMoment(At(2024, 6, 1, 23, 59, 59, 900)), At(2024, 6, 1, 23, 59, 59, 900));
+    EXPECT_EQ(tick.DatingMoment(At(2024, 6, 2, 0, 0, 2, 900)), At(2024, 6, 2, 0, 0, 0, 0))
+        << "across midnight";
+    EXPECT_EQ(tick.DatingMoment(At(2024, 6, 2, 0, 0, 10)), At(2024, 6, 2, 0, 0, 10))
+        << "too late to catch up";
 }
 
 }  // namespace

@@ -115,7 +115,8 @@ TEST(RequestLog, LinesFromSeveralThreadsStayWhole)
         start = end + 1;
     }
     EXPECT_EQ(lines, 2 * kPerThread);
-    EXPECT_EQ(log->Lines().size(), 2u * kPerThread);
+    // Written out, the lines are not also kept: a long dry run must not grow.
+    EXPECT_TRUE(log->Lines().empty());
 }
 
 // Standard error is swapped for a file for the length of the test, so the lines can be read back.

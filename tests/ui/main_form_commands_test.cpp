@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -31,6 +30,7 @@
 #include "ui/lang/lang_mgr.h"
 #include "ui/lang/menu_mnemonics.h"
 #include "ui/main/main_form.h"
+#include "ui/main/task_list_view.h"
 #include "ui/modal/modal_host.h"
 
 using namespace quorvel;
@@ -140,7 +140,7 @@ protected:
     {
         QStringList rows;
         for (int i = 0; i < m_form->TaskList()->count(); ++i) {
-            rows << m_form->TaskList()->item(i)->text();
+            rows << m_form->TaskList()->RowText(i);
         }
         return rows;
     }
@@ -283,18 +283,18 @@ TEST_F(CommandsTest, TaskCommandsAreOfferedOnlyWhileThereAreTasks)
     expectEnabled(false, "empty");
     // "No Task." is a note, not a task to select.
     ASSERT_EQ(Shown(), QStringList{"No Task."});
-    EXPECT_FALSE(form.TaskList()->item(0)->flags() & Qt::ItemIsSelectable);
+    EXPECT_FALSE(form.TaskList()->model()->index(0, 0).flags() & Qt::ItemIsSelectable);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QTest::mouseClick(form.TaskList()->viewport(), Qt::LeftButton, {},
-                      form.TaskList()->visualItemRect(form.TaskList()->item(0)).center());
-    EXPECT_TRUE(form.TaskList()->selectedItems().isEmpty());
+                      form.TaskList()->visualRect(form.TaskList()->model()->index(0, 0)).center());
+    EXPECT_TRUE(form.TaskList()->selectionModel()->selectedIndexes().isEmpty());
     EXPECT_EQ(form.TaskList()->currentRow(), -1);
 
     WriteTasks({kA, kB});
     form.RebuildSchedule();
     expectEnabled(true, "two tasks");
-    EXPECT_TRUE(form.TaskList()->item(0)->flags() & Qt::ItemIsSelectable);
+    EXPECT_TRUE(form.TaskList()->model()->index(0, 0).flags() & Qt::ItemIsSelectable);
 
     m_answers = {QMessageBox::Ok};
     Item("DelALLBtn").trigger();
@@ -317,9 +317,9 @@ TEST_F(CommandsTest, TasksThatWillNotFireAreGreyed)
     const QColor text = form.TaskList()->palette().color(QPalette::Text);
     QMap<QString, QColor> colours;
     for (int i = 0; i < form.TaskList()->count(); ++i) {
-        const QListWidgetItem* item = form.TaskList()->item(i);
-        const QBrush brush = item->foreground();
-        colours[item->text().section(QStringLiteral("---- "), -1)] =
+        const QModelIndex item = form.TaskList()->model()->index(i, 0);
+        const QBrush brush = item.data(Qt::ForegroundRole).value<QBrush>();
+        colours[item.data().toString().section(QStringLiteral("---- "), -1)] =
             brush.style() == Qt::NoBrush ? text : brush.color();
     }
     ASSERT_EQ(colours.size(), 3) << Shown().join('\n').toStdString();
@@ -511,7 +511,7 @@ TEST_F(CommandsTest, NewAndEditOpenTheEditor)
         Item(name).trigger();
     }
     form.TaskList()->setCurrentRow(1);
-    emit form.TaskList()->itemDoubleClicked(form.TaskList()->item(1));
+    emit form.TaskList()->doubleClicked(form.TaskList()->model()->index(1, 0));
     using M = TaskEditorMode;
     EXPECT_EQ(m_editors, (std::vector<M>{M::New, M::New, M::Edit, M::Edit, M::Edit}));
     EXPECT_EQ(form.CurrentRow(), 1);
@@ -528,7 +528,7 @@ TEST_F(CommandsTest, EditOnAnEmptyListDoesNothing)
     EXPECT_EQ(form.CurrentRow(), -1);
     Item("EditBtn").trigger();
     Item("ModifySeletedTask1").trigger();
-    emit form.TaskList()->itemDoubleClicked(form.TaskList()->item(0));
+    emit form.TaskList()->doubleClicked(form.TaskList()->model()->index(0, 0));
     EXPECT_TRUE(m_editors.empty());
     EXPECT_TRUE(m_boxes.isEmpty());
 }

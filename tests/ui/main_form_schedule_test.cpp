@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -18,10 +17,12 @@
 #include "core/settings/settings_register.h"
 #include "core/settings/settings_store.h"
 #include "core/tasks/task_file.h"
+#include "platform/clock_changes.h"
 #include "support/main_window_fixture.h"
 #include "support/ui_test_support.h"
 #include "ui/lang/lang_mgr.h"
 #include "ui/main/main_form.h"
+#include "ui/main/task_list_view.h"
 #include "ui/modal/modal_host.h"
 #include "ui/tray/tray_icon.h"
 
@@ -101,7 +102,7 @@ protected:
             return int(QMessageBox::Ok);
         });
         m_hooks.executeTask = [this](std::size_t position) {
-            m_fired.push_back(m_form->Schedule().Table().At(position).record.Title);
+            m_fired.push_back(m_form->Schedule().Table().At(position).Fields().Title);
         };
     }
 
@@ -144,7 +145,7 @@ protected:
     {
         QStringList lines;
         for (int row = 0; row < m_form->TaskList()->count(); ++row) {
-            lines << m_form->TaskList()->item(row)->text();
+            lines << m_form->TaskList()->RowText(row);
         }
         return lines;
     }
@@ -280,20 +281,63 @@ TEST_F(ScheduleWindowTest, NoTaskFileShowsNoTaskAndLeavesTheTickStopped)
     EXPECT_EQ(ListLines(), QStringList{" Waiting ---- Daily ---- 22:30:00 ---- Late"});
 }
 
-TEST_F(ScheduleWindowTest, TickIsAimedJustAfterTheNextWholeSecond)
+TEST_F(ScheduleWindowTest, TickIsAimedJustAfterTheNextDueSecond)
 {
-    WriteTasks({Daily("22:30:00", "Late")});
+    WriteTasks({Daily("08:00:05", "Soon"), Daily("22:30:00", "Late")});
     for (const int millisecond : {0, 250, 999}) {
         m_now = At(2024, 6, 1, 8, 0, 0, millisecond);
         TMainForm& form = Make();
         EXPECT_TRUE(Timer1().isSingleShot());
         EXPECT_EQ(Timer1().timerType(), Qt::PreciseTimer);
-        EXPECT_EQ(Timer1().interval(), 1001 - millisecond) << millisecond;
+        EXPECT_EQ(Timer1().interval(), 5001 - millisecond) << millisecond;
         // Every tick aims the next one afresh from the clock.
-        m_now.millisecond = 7;
+        m_now = At(2024, 6, 1, 8, 0, 3, 7);
         form.Timer1Timer();
-        EXPECT_EQ(Timer1().interval(), 994);
+        EXPECT_EQ(Timer1().interval(), 1994);
         EXPECT_TRUE(Timer1().isActive());
+    }
+}
+
+// Nothing due before midnight, or nothing due at all: the tick sleeps until the date changes.
+TEST_F(ScheduleWindowTest, TickWithNothingDueTodayIsAimedAtMidnight)
+{
+    const std::string passedOnce =
+        Line("09:00:00", "Enabled", "l2-2024-5-1", kShowMessageField, "Show Message:x", "Old");
+    for (const std::vector<std::string>& tasks :
+         {std::vector<std::string>{Daily("07:00:00", "Morning")}, std::vector<std::string>{passedOnce}}) {
+        WriteTasks(tasks);
+        m_now = At(2024, 6, 1, 23, 0, 0, 500);
+        Make();
+        EXPECT_TRUE(Timer1().isActive());
+        EXPECT_EQ(Timer1().interval(), 3600 * 1000 - 499);
+    }
+}
+
+// A rebuild that comes after a due second the tick has not examined yet (the tick was held up)
+// dates the task still in that second, so the late tick fires it instead of finding it tomorrow.
+TEST_F(ScheduleWindowTest, RebuildBeforeALateTickLeavesTheDueTaskToIt)
+{
+    struct Case {
+        const char* name;
+        LocalMoment rebuild;
+        LocalMoment tick;
+    };
+    const Case cases[] = {
+        {"InItsSecond", At(2024, 6, 1, 12, 0, 0, 400), At(2024, 6, 1, 12, 0, 0, 600)},
+        {"SecondsAfter", At(2024, 6, 1, 12, 0, 2, 900), At(2024, 6, 1, 12, 0, 3, 100)},
+    };
+    for (const Case& c : cases) {
+        WriteTasks({Daily("12:00:00", "Noon"), Daily("18:00:00", "Evening")});
+        m_fired.clear();
+        m_now = At(2024, 6, 1, 11, 59, 58, 5);
+        TMainForm& form = Make();
+        TickAt(At(2024, 6, 1, 11, 59, 59, 5));
+        m_now = c.rebuild;
+        form.RebuildSchedule();
+        EXPECT_EQ(form.Schedule().Table().At(1).nextDate, "2024-6-1") << c.name;
+        EXPECT_EQ(Timer1().interval(), 0) << c.name;
+        TickAt(c.tick);
+        EXPECT_EQ(m_fired, std::vector<std::string>{"Noon"}) << c.name;
     }
 }
 
@@ -499,14 +543,69 @@ const WatchCase kWatchCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, ClockWatchTest, ::testing::ValuesIn(kWatchCases),
                          [](const ::testing::TestParamInfo<WatchCase>& c) { return c.param.name; });
 
-TEST_F(ScheduleWindowTest, ClockWatchRunsEveryHalfMinuteFromTheStart)
+TEST_F(ScheduleWindowTest, ClockWatchIsAimedAtMidnightFromTheStart)
 {
+    m_now = At(2024, 6, 1, 23, 59, 30, 250);
     TMainForm& form = Make();
-    const QTimer* timer5 = form.findChild<QTimer*>(QStringLiteral("Timer5"));
+    QTimer* timer5 = form.findChild<QTimer*>(QStringLiteral("Timer5"));
     ASSERT_NE(timer5, nullptr);
     EXPECT_TRUE(timer5->isActive());
-    EXPECT_EQ(timer5->interval(), 30000);
-    EXPECT_FALSE(timer5->isSingleShot());
+    EXPECT_TRUE(timer5->isSingleShot());
+    EXPECT_EQ(timer5->interval(), 29751);
+
+    // Landing a hair early it aims again; after midnight it rebuilds and aims at the next one.
+    const int atStart = Rebuilds();
+    m_now = At(2024, 6, 1, 23, 59, 59, 999);
+    form.Timer5Timer();
+    EXPECT_EQ(Rebuilds(), atStart);
+    EXPECT_EQ(timer5->interval(), 2);
+    m_now = At(2024, 6, 2, 0, 0, 0, 1);
+    form.Timer5Timer();
+    EXPECT_EQ(Rebuilds(), atStart + 1);
+    EXPECT_TRUE(timer5->isActive());
+    EXPECT_EQ(timer5->interval(), 24 * 3600 * 1000);
+}
+
+// Stands in for the kernel's report of a clock setting or a zone change.
+class FakeClockChanges final : public ClockChanges {
+public:
+    void SetClockChangedHandler(std::function<void()> changed) override { m_changed = std::move(changed); }
+    void Change() const
+    {
+        if (m_changed) {
+            m_changed();
+        }
+    }
+    bool Listened() const { return bool(m_changed); }
+
+private:
+    std::function<void()> m_changed;
+};
+
+// Every setting of the clock is dated anew at once, also a jump of exactly an hour, which looks
+// like an ordinary hour passing to a watch that compares the time of day.
+TEST_F(ScheduleWindowTest, ClockSettingRebuildsAtOnce)
+{
+    auto changes = std::make_shared<FakeClockChanges>();
+    WriteTasks({Daily("11:00:00", "Eleven")});
+    m_now = At(2024, 6, 1, 10, 30, 0);
+    MainFormServices services = Services();
+    services.clock = [this] { return m_now; };
+    services.timeFormat = kFormat;
+    services.clockChanges = changes;
+    m_form = std::make_unique<TMainForm>(std::move(services));
+    ASSERT_TRUE(changes->Listened());
+    EXPECT_EQ(m_form->Schedule().Table().At(1).nextDate, "2024-6-1");
+    const int atStart = Rebuilds();
+
+    m_now = At(2024, 6, 1, 11, 30, 0);
+    changes->Change();
+    EXPECT_EQ(Rebuilds(), atStart + 1);
+    EXPECT_EQ(m_form->Schedule().Table().At(1).nextDate, "2024-6-2");
+    EXPECT_EQ(Timer1().interval(), (12 * 3600 + 30 * 60) * 1000 + 1) << "aimed at midnight";
+
+    m_form.reset();
+    EXPECT_FALSE(changes->Listened()) << "a runner that is gone is not called";
 }
 
 TEST_F(ScheduleWindowTest, UnreadableTaskFileIsToldOnceAndNeverSavedOver)

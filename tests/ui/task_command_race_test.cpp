@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QString>
 #include <QTemporaryDir>
@@ -24,6 +23,7 @@
 #include "support/ui_test_support.h"
 #include "ui/editor/task_form.h"
 #include "ui/main/main_form.h"
+#include "ui/main/task_list_view.h"
 #include "ui/schedule/schedule_runner.h"
 
 namespace quorvel {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -16,6 +15,7 @@
 #include "ui/executor/task_executor.h"
 #include "ui/lang/lang_mgr.h"
 #include "ui/main/main_form.h"
+#include "ui/main/task_list_view.h"
 #include "ui/message/message_form.h"
 #include "ui/modal/modal_host.h"
 #include "ui/reminder/reminder_form.h"
@@ -94,10 +94,11 @@ TEST_F(TaskExecutionTest, APostponedReminderSelectsItsNewTaskInTheList)
     reminders[0]->WaitingMenu()->findChild<QAction*>(QStringLiteral("wait60"))->trigger();
 
     ASSERT_EQ(form.Schedule().TaskLines().size(), 3u);
-    const QListWidgetItem* selected = form.TaskList()->currentItem();
-    ASSERT_NE(selected, nullptr);
-    EXPECT_TRUE(selected->text().contains(QStringLiteral("23:30:00"))) << selected->text().toStdString();
-    EXPECT_TRUE(selected->text().endsWith(QStringLiteral("Night - Delay for 1 hour")));
+    const QModelIndex current = form.TaskList()->currentIndex();
+    ASSERT_TRUE(current.isValid());
+    const QString selected = current.data().toString();
+    EXPECT_TRUE(selected.contains(QStringLiteral("23:30:00"))) << selected.toStdString();
+    EXPECT_TRUE(selected.endsWith(QStringLiteral("Night - Delay for 1 hour")));
     EXPECT_EQ(m_platform.Requests().count("PowerOffSystemForced"), 0);
 }
 

@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,6 +38,7 @@
 #include "ui/lang/lang_mgr.h"
 #include "ui/macro/macro_form.h"
 #include "ui/main/main_form.h"
+#include "ui/main/task_list_view.h"
 #include "ui/modal/modal_host.h"
 #include "ui/schedule/schedule_runner.h"
 

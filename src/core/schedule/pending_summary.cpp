@@ -10,14 +10,14 @@ void PendingSummary::Add(const ScheduleRow& row)
     if (!row.IsPending()) {
         return;
     }
-    if (!row.record.Macro.empty()) {
+    if (!row.Fields().Macro.empty()) {
         m_macroPending = true;
     }
-    if (row.record.PowerOn.empty()) {
+    if (row.Fields().PowerOn.empty()) {
         return;
     }
     m_powerOnPending = true;
-    if (row.record.PowerOn != ActionKeyword(ActionKind::PowerOn)) {
+    if (row.Fields().PowerOn != ActionKeyword(ActionKind::PowerOn)) {
         return;
     }
     // Equal seconds mean equal list keys, and rows of equal keys are listed in the order they are

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,24 +17,18 @@ namespace quorvel {
 
 // One task of the schedule as the last rebuild dated it. The fields and the list texts are
 // views into text the row shares with the rest of its table, so a rebuild neither copies a task
-// nor allocates per row; a copy of the row keeps that text alive with it.
+// nor allocates per row; a copy of the row keeps that text alive with it. The fields are kept as
+// offsets into their line, a quarter of the room of a view per field, for tables of any size.
 struct ScheduleRow {
     ScheduleRow() = default;
-    // `fields` view text that `text` keeps alive.
-    ScheduleRow(const TaskRecordView& fields, std::shared_ptr<const void> text)
-        : record(fields), m_text(std::move(text))
-    {
-    }
     // The fields of `line`, which `text` keeps alive, parsed where the row stands.
-    ScheduleRow(std::string_view line, std::shared_ptr<const void> text)
-        : record(ViewTaskLine(line)), m_text(std::move(text))
-    {
-    }
+    ScheduleRow(std::string_view line, std::shared_ptr<const void> text);
 
+    // The fields as stored, untrimmed: views into the row's line.
+    TaskRecordView Fields() const;
     // The fields as a record of its own, for a reader that keeps the task beyond the row.
-    TaskRecord Record() const { return record.ToRecord(); }
+    TaskRecord Record() const { return Fields().ToRecord(); }
 
-    TaskRecordView record;  // the fields as stored, untrimmed
     RecurrenceKind kind = RecurrenceKind::Weekly;
 
     // The next occurrence, NextDate at StartTime with milliseconds 0. Only an enabled task whose
@@ -54,6 +49,12 @@ struct ScheduleRow {
     bool IsPending() const { return occurrence.has_value() && !IsPassed(); }
 
 private:
+    // Field k < m_present runs from m_starts[k] to the separator before m_starts[k + 1]; the title
+    // from m_starts[m_present] to the line's end; the fields in between are missing, so empty.
+    const char* m_line = nullptr;
+    std::uint32_t m_size = 0;
+    std::uint8_t m_present = 0;
+    std::array<std::uint32_t, kTaskFieldCount> m_starts{};
     std::shared_ptr<const void> m_text;
 };
 

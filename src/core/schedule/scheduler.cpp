@@ -1,9 +1,12 @@
 #include "core/schedule/scheduler.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "core/schedule/clock_watch.h"
 #include "core/schedule/schedule_texts.h"
+#include "core/schedule/tick_delay.h"
 #include "core/schedule/tray_hint.h"
 #include "core/tasks/task_file.h"
 
@@ -29,7 +32,8 @@ void Scheduler::Clear()
 
 void Scheduler::Load(const LocalMoment& now, const LangLookup& lang)
 {
-    m_build = BuildScheduleFromFile(m_dataDir, now, m_format, lang, m_lastEventText);
+    // A second a late tick has still to examine is not over yet for its tasks.
+    m_build = BuildScheduleFromFile(m_dataDir, m_tick.DatingMoment(now), m_format, lang, m_lastEventText);
     if (m_build.loadError.empty()) {
         m_reportedLoadError.clear();
     }
@@ -57,6 +61,16 @@ std::optional<std::size_t> Scheduler::NextDue(const LangLookup& lang)
         m_lastEventText = quorvel::LastEventText(m_build.table.At(*position), ScheduleTexts(lang));
     }
     return position;
+}
+
+int Scheduler::MillisecondsToNextTick(const LocalMoment& now)
+{
+    const int toNextDay = MillisecondsToNextDay(now);
+    const std::optional<std::int64_t> due = m_tick.Aim(now, m_build.table);
+    if (!due) {
+        return toNextDay;
+    }
+    return static_cast<int>(std::min<std::int64_t>(MillisecondsToSecond(now, *due), toNextDay));
 }
 
 bool Scheduler::ClockNeedsRebuild(const LocalMoment& now)

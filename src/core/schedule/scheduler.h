@@ -50,6 +50,9 @@ public:
     // returned becomes the last event. Next sees the table as it is by then: firing rebuilds it.
     void BeginTick(const LocalMoment& now);
     std::optional<std::size_t> NextDue(const LangLookup& lang);
+    // Milliseconds from `now` to the next tick: the next second a task falls due in, or the next
+    // midnight when that comes first or nothing is due. Between the two nothing needs a tick.
+    int MillisecondsToNextTick(const LocalMoment& now);
 
     // One clock-watch run at `now`. True when the schedule must be rebuilt; a quiet run keeps
     // what it saw for the next one.

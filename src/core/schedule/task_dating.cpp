@@ -19,14 +19,14 @@ constexpr std::size_t kOwnTextsSize = 256;
 
 // Dates an enabled task and returns its status. A task whose time or repetition cannot be read
 // gets no occurrence and counts as Passed: there is nothing to fire.
-std::string_view DateOccurrence(ScheduleRow& row, const RepeatPartViews& parts, const LocalMoment& now,
-                                const TimeFormat& format)
+std::string_view DateOccurrence(ScheduleRow& row, const TaskRecordView& fields, const RepeatPartViews& parts,
+                                const LocalMoment& now, const TimeFormat& format)
 {
-    const std::optional<TimeOfDay> start = format.ParseTime(row.record.StartTime);
+    const std::optional<TimeOfDay> start = format.ParseTime(fields.StartTime);
     if (!start) {
         return kStatusPassed;
     }
-    const std::optional<Date> date = OccurrenceDate(row.record, parts, *start, now);
+    const std::optional<Date> date = OccurrenceDate(fields, parts, *start, now);
     if (!date) {
         return kStatusPassed;
     }
@@ -43,13 +43,13 @@ std::string_view DateOccurrence(ScheduleRow& row, const RepeatPartViews& parts, 
 ScheduleRow DateTask(TaskRecord record, const LocalMoment& now, const TimeFormat& format,
                      const ScheduleTexts& texts)
 {
-    // The record and the texts made from it, held where they never move, for the row's views.
+    // The task's line and the texts made from it, held where they never move, for the row's views.
     struct Owned {
-        TaskRecord record;
+        std::string line;
         TextStore store;
     };
-    const auto owned = std::make_shared<Owned>(Owned{std::move(record), TextStore(kOwnTextsSize)});
-    ScheduleRow row(TaskRecordView(owned->record), owned);
+    const auto owned = std::make_shared<Owned>(Owned{FormatTaskLine(record), TextStore(kOwnTextsSize)});
+    ScheduleRow row(owned->line, owned);
     DateRow(row, now, format, texts, owned->store);
     return row;
 }
@@ -57,21 +57,22 @@ ScheduleRow DateTask(TaskRecord record, const LocalMoment& now, const TimeFormat
 void DateRow(ScheduleRow& row, const LocalMoment& now, const TimeFormat& format, const ScheduleTexts& texts,
              TextStore& store)
 {
-    // Views into the row's own RepeatCode, which outlives every use below.
-    const RepeatPartViews parts = ViewRepeatCode(row.record.RepeatCode);
+    // Views into the row's own line, which outlives every use below.
+    const TaskRecordView fields = row.Fields();
+    const RepeatPartViews parts = ViewRepeatCode(fields.RepeatCode);
     row.kind = parts.kind;
-    if (row.record.State == kStateEnabled) {
-        row.taskStatus = DateOccurrence(row, parts, now, format);
+    if (fields.State == kStateEnabled) {
+        row.taskStatus = DateOccurrence(row, fields, parts, now, format);
     } else {
-        row.taskStatus = row.record.State;
+        row.taskStatus = fields.State;
     }
     // The list line holds the repeat text, so both come from one set of pieces, copied once.
     TextPieces line;
     AddDisplayLineStart(line, row.taskStatus, texts);
     const std::size_t repeatStart = line.Size();
-    AddRepeatText(line, row.record, parts, texts);
+    AddRepeatText(line, fields, parts, texts);
     const std::size_t repeatSize = line.Size() - repeatStart;
-    AddDisplayLineEnd(line, row.record.StartTime, row.record.Title, texts);
+    AddDisplayLineEnd(line, fields.StartTime, fields.Title, texts);
     row.displayLine = store.Keep(line);
     row.repeatText = row.displayLine.substr(repeatStart, repeatSize);
 }

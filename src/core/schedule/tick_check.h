@@ -32,6 +32,15 @@ public:
     // once this tick has fired everything.
     std::optional<std::size_t> Next(const ScheduleTable& table);
 
+    // The second the next tick is aimed at: the earliest second not examined yet in which a task
+    // of `table` still to come falls due, none when no task is. Nothing can be due before it, so
+    // the seconds up to it count as examined: a tick that lands late there still bridges back.
+    std::optional<std::int64_t> Aim(const LocalMoment& now, const ScheduleTable& table);
+
+    // The moment a rebuild at `now` dates the tasks at: the start of the earliest second a late
+    // tick would still examine, so a task due in it is not moved on before that tick fires it.
+    LocalMoment DatingMoment(const LocalMoment& now) const;
+
 private:
     struct Occurrence {
         std::int64_t second = 0;
@@ -39,11 +48,16 @@ private:
         std::size_t twin = 0;  // rows with the same fields before it, for duplicated lines
     };
 
+    struct Fired {
+        std::int64_t second = 0;
+        std::uint64_t fingerprint = 0;  // of the task's fields
+    };
+
     void Forget(std::int64_t nowSecond);
 
     std::optional<std::int64_t> m_lastSecond;
     std::deque<Occurrence> m_due;
-    std::deque<Occurrence> m_fired;
+    std::deque<Fired> m_fired;
 };
 
 }  // namespace quorvel

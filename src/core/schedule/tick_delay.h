@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/time/civil_time.h"
 
 namespace quorvel {
@@ -14,5 +16,12 @@ inline constexpr int kTickLeadMilliseconds = 1;
 // Milliseconds from `now` to the next tick: just after the next whole second. Aiming every tick
 // afresh keeps the ticks on their seconds, where a free-running interval would drift across them.
 int MillisecondsToNextTick(const LocalMoment& now);
+
+// Milliseconds from `now` to just after the start of the local second `second` (see
+// LocalSecondOf); 0 when that second has begun already.
+std::int64_t MillisecondsToSecond(const LocalMoment& now, std::int64_t second);
+
+// Milliseconds from `now` to just after the next midnight, when the date changes.
+int MillisecondsToNextDay(const LocalMoment& now);
 
 }  // namespace quorvel

@@ -16,9 +16,9 @@ void AppendTaskSummary(std::string& text, const std::string& status, const Sched
     text += " - ";
     text += row.repeatText;
     text += " - ";
-    text += TrimDisplayBlanks(row.record.StartTime);
+    text += TrimDisplayBlanks(row.Fields().StartTime);
     text += " - ";
-    text += ShownTitle(row.record.Title, texts);
+    text += ShownTitle(row.Fields().Title, texts);
 }
 
 }  // namespace

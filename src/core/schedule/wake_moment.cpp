@@ -10,7 +10,7 @@ namespace quorvel {
 bool PowerOnPending(const ScheduleTable& table)
 {
     for (const ScheduleRow& row : table.Rows()) {
-        if (row.IsPending() && !row.record.PowerOn.empty()) {
+        if (row.IsPending() && !row.Fields().PowerOn.empty()) {
             return true;
         }
     }
@@ -23,7 +23,7 @@ std::optional<LocalMoment> WakeMoment(const ScheduleTable& table, const LocalMom
     std::optional<LocalMoment> earliest;
     std::int64_t earliestSeconds = 0;
     for (const ScheduleRow& row : table.Rows()) {
-        if (!row.IsPending() || row.record.PowerOn != keyword) {
+        if (!row.IsPending() || row.Fields().PowerOn != keyword) {
             continue;
         }
         const std::int64_t seconds = SecondsToOccurrence(*row.occurrence, now);

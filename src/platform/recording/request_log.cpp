@@ -71,6 +71,7 @@ void RequestLog::Record(std::string_view operation, std::initializer_list<std::s
     if (m_output) {
         const std::string withEnd = line + '\n';
         m_output->write(withEnd.data(), static_cast<qint64>(withEnd.size()));
+        return;
     }
     m_lines.push_back(std::move(line));
 }

@@ -16,7 +16,8 @@ namespace quorvel {
 
 // Where the recording backend writes the requests it receives instead of carrying them out. Each
 // request becomes one line: local time to the millisecond, the operation's name and its
-// arguments, separated by single blanks. Every line is also kept in memory for inspection.
+// arguments, separated by single blanks. A log without a file keeps its lines in memory for
+// inspection; one that writes them out keeps none, so a long dry run does not grow.
 // Safe to use from several threads: lines are stamped and written in one step.
 class RequestLog {
 public:
@@ -38,7 +39,8 @@ public:
     // Empty arguments are left out, so an optional one costs no trailing blank.
     void Record(std::string_view operation, std::initializer_list<std::string_view> arguments = {});
 
-    // The lines recorded so far, oldest first, without line ends.
+    // The lines kept so far, oldest first, without line ends: none when they go to a file or to
+    // standard error.
     std::vector<std::string> Lines() const;
     void ClearLines();
 

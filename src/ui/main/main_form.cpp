@@ -4,9 +4,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaMethod>
 #include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
@@ -18,6 +18,7 @@
 #include "ui/lang/menu_mnemonics.h"
 #include "ui/main/logo_band.h"
 #include "ui/main/options_page.h"
+#include "ui/main/task_list_view.h"
 #include "ui/tray/tray_icon.h"
 
 namespace quorvel {
@@ -27,6 +28,10 @@ namespace {
 constexpr QSize kClientSize(540, 461);
 constexpr QSize kMinimumSize(173, 41);
 constexpr int kTrayWatchMs = 2000;
+// Where the platform reports the tray host's coming and going, polling is only a fallback.
+constexpr int kTrayWatchFallbackMs = 10 * 60 * 1000;
+// The X11 platform's native interface tells of the tray host's window changing.
+constexpr const char* kTrayHostChangedSignal = "systemTrayWindowChanged(QScreen*)";
 
 QWidget* WhitePage(const char* name)
 {
@@ -187,7 +192,7 @@ void TMainForm::BuildWindow()
     BuildToolBar(*tasksPage);
     tasksLayout->addWidget(m_toolBar);
 
-    m_taskList = new QListWidget(tasksPage);
+    m_taskList = new TaskListView(tasksPage);
     m_taskList->setObjectName(QStringLiteral("ListView1"));
     m_taskList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_taskList->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -236,6 +241,26 @@ void TMainForm::BuildWindow()
     m_trayWatch->setObjectName(QStringLiteral("TrayWatch"));
     m_trayWatch->setInterval(kTrayWatchMs);
     connect(m_trayWatch, &QTimer::timeout, this, &TMainForm::CheckTrayHost);
+    WatchTrayHostChanges();
+}
+
+void TMainForm::WatchTrayHostChanges()
+{
+    // The native interface is a QObject whose class is not public; its signal is found by name,
+    // and where there is none (other platforms) the poll stays as it is.
+    auto* native = reinterpret_cast<QObject*>(QGuiApplication::platformNativeInterface());
+    if (native == nullptr) {
+        return;
+    }
+    const int signal = native->metaObject()->indexOfSignal(kTrayHostChangedSignal);
+    const int slot = metaObject()->indexOfMethod("CheckTrayHost()");
+    if (signal < 0 || slot < 0) {
+        return;
+    }
+    if (connect(native, native->metaObject()->method(signal), this, metaObject()->method(slot),
+                Qt::QueuedConnection)) {
+        m_trayWatch->setInterval(kTrayWatchFallbackMs);
+    }
 }
 
 }  // namespace quorvel

@@ -15,7 +15,6 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QListWidget;
 class QTabWidget;
 class QToolBar;
 
@@ -25,6 +24,7 @@ class LanguageChoiceBinder;
 class LogoBand;
 class OptionsPage;
 class ScheduleRunner;
+class TaskListView;
 class TrayIcon;
 
 // The main window: the task list, the options page, the menus and the tray icon. It lives in the
@@ -50,7 +50,7 @@ public:
     // Minimising the application: to the tray where there is one now, else the ordinary way.
     void MinimizeApplication();
     // A window hidden in the tray whose tray host has gone comes back as a taskbar button.
-    void CheckTrayHost();
+    Q_INVOKABLE void CheckTrayHost();
     // True while the window's content is covered until the settings password is given.
     bool IsCovered() const { return m_covered; }
     // Another start asked this copy to come forward.
@@ -118,7 +118,7 @@ public:
     // settings; refused, the window is not shown.
     void setVisible(bool visible) override;
 
-    QListWidget* TaskList() const { return m_taskList; }
+    TaskListView* TaskList() const { return m_taskList; }
     const MainMenus& Menus() const { return *m_menus; }
     QTabWidget* PageControl() const { return m_pageControl; }
     QMenu* LanguageMenu() const;
@@ -132,6 +132,7 @@ protected:
 
 private:
     void BuildWindow();
+    void WatchTrayHostChanges();
     void BuildToolBar(QWidget& page);
     void ConnectCommands();
     void UpdateCommandStates();
@@ -178,7 +179,7 @@ private:
     QAction* m_editBtn = nullptr;
     QAction* m_delBtn = nullptr;
     QAction* m_delAllBtn = nullptr;
-    QListWidget* m_taskList = nullptr;
+    TaskListView* m_taskList = nullptr;
     QTimer* m_trayWatch = nullptr;
     ScheduleRunner* m_runner = nullptr;
     QCheckBox* m_languageCheck = nullptr;
@@ -194,6 +195,8 @@ private:
     bool m_askingToShow = false;  // the password prompt before a show is open
     bool m_covered = false;       // content hidden until the password is given
     bool m_optionsReady = false;
+    // Shown at start: the first show uses the schedule the start has just built.
+    bool m_scheduleFromStart = false;
     bool m_inFormShow = false;  // a show while the first show's boxes are open runs no second round
 };
 

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QMenu>
 #include <QToolButton>
 #include <memory>
@@ -17,6 +16,7 @@
 #include "ui/about/about_box.h"
 #include "ui/main/main_form.h"
 #include "ui/main/task_file_transfer.h"
+#include "ui/main/task_list_view.h"
 #include "ui/modal/main_message_box.h"
 #include "ui/modal/modal_host.h"
 #include "ui/schedule/schedule_runner.h"
@@ -88,7 +88,7 @@ void TMainForm::ConnectCommands()
     for (QAction* item : {m_delAllBtn, menus.listDeleteAll}) {
         connect(item, &QAction::triggered, this, &TMainForm::DelALLBtnClick);
     }
-    connect(m_taskList, &QListWidget::itemDoubleClicked, this, [this] { EditTaskClick(); });
+    connect(m_taskList, &QAbstractItemView::doubleClicked, this, [this] { EditTaskClick(); });
     // The Delete key in the list deletes the current task, after the same question; the list's
     // menu shows the key beside its item.
     menus.listDelete->setShortcut(QKeySequence::Delete);

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <chrono>
 #include <cstdio>
+#include <utility>
 
 #include "core/log/run_log.h"
 #include "core/security/scramble_password.h"
@@ -46,7 +47,10 @@ void TMainForm::ShowAtStart()
 {
     if (m_startsHidden) {
         m_trayWatch->start();
-    } else if (m_options.runMinimized) {
+        return;
+    }
+    m_scheduleFromStart = true;
+    if (m_options.runMinimized) {
         showMinimized();
     } else {
         show();
@@ -122,7 +126,11 @@ void TMainForm::FormShow()
     }
     m_inFormShow = true;
     m_languageChoice->PlaceControls();
-    RebuildSchedule();
+    // The show at start finds the schedule the start has just built; building it again would
+    // only double the wait for the window.
+    if (!std::exchange(m_scheduleFromStart, false)) {
+        RebuildSchedule();
+    }
     RunHook(m_services.hooks.resetAutoShutdownStatus);
     FirstShowPowerTest();
     m_inFormShow = false;

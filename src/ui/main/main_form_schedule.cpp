@@ -1,8 +1,9 @@
 // The main window's view of the schedule: it shows what the runner reports, and keeps the names
 // other code and the language files address.
-#include <QListWidget>
 
 #include "ui/main/main_form.h"
+#include "ui/main/task_list_model.h"
+#include "ui/main/task_list_view.h"
 #include "ui/schedule/schedule_runner.h"
 #include "ui/text/task_text_decoding.h"
 
@@ -28,29 +29,22 @@ void TMainForm::BuildScheduleRunner()
 
 void TMainForm::FillTaskList()
 {
-    m_taskList->clear();
-    UpdateTaskCommandStates();
+    TaskListModel& rows = m_taskList->Rows();
     const ScheduleTable& table = Schedule().Table();
     if (table.Empty()) {
-        auto* noTask = new QListWidgetItem(LangStr(QStringLiteral("NoTask"), QStringLiteral("No Task.")));
         // Only a note: there is nothing to select, edit or delete, and no row to move to. Written
         // in the ordinary colour, so it does not read as a task that will not fire.
-        noTask->setFlags(Qt::NoItemFlags);
-        noTask->setForeground(m_taskList->palette().brush(QPalette::Active, QPalette::Text));
-        m_taskList->addItem(noTask);
+        rows.ShowNote(LangStr(QStringLiteral("NoTask"), QStringLiteral("No Task.")),
+                      m_taskList->palette().brush(QPalette::Active, QPalette::Text));
+        UpdateTaskCommandStates();
         return;
     }
     // Tasks that will not fire (passed, or not enabled) are greyed; their texts say why. Half way
     // between text and background: the style's disabled grey is too faint to read on white.
     const QPalette& palette = m_taskList->palette();
-    const QBrush inactive(InactiveTaskColour(palette.color(QPalette::Text), palette.color(QPalette::Base)));
-    for (const ScheduleRow& row : table.Rows()) {
-        auto* item = new QListWidgetItem(DecodeTaskText(row.displayLine));
-        if (!row.IsPending()) {
-            item->setForeground(inactive);
-        }
-        m_taskList->addItem(item);
-    }
+    rows.ShowTable(table,
+                   QBrush(InactiveTaskColour(palette.color(QPalette::Text), palette.color(QPalette::Base))));
+    UpdateTaskCommandStates();
     // A fresh list starts on its first task, so Edit and Delete always have a row to work on.
     m_taskList->setCurrentRow(0);
 }

@@ -3,9 +3,11 @@
 #include <QString>
 #include <cstddef>
 #include <functional>
+#include <memory>
 
 #include "core/time/time_format.h"
 #include "platform/auto_logon.h"
+#include "platform/clock_changes.h"
 #include "platform/platform_factory.h"
 #include "ui/main/task_file_box.h"
 
@@ -68,6 +70,8 @@ struct MainFormServices {
     QString packageRemoveCommand = {};
     // The file boxes of Tools, Export and Import Tasks File; empty: the real ones.
     TaskFileBox chooseTaskFile = {};
+    // Reports clock settings and zone changes as they happen; none: only midnight is watched for.
+    std::shared_ptr<ClockChanges> clockChanges = {};
 };
 
 // What the options controls will show, read at start-up before those controls exist.

@@ -3,7 +3,6 @@
 #include "ui/schedule/schedule_runner.h"
 
 #include <QFile>
-#include <QListWidget>
 #include <QMetaObject>
 #include <QTimer>
 
@@ -15,6 +14,7 @@
 #include "platform/linux/free_memory.h"
 #include "platform/linux/local_to_utc.h"
 #include "platform/platform_services.h"
+#include "ui/main/task_list_view.h"
 #include "ui/text/task_text_decoding.h"
 
 namespace quorvel {
@@ -27,7 +27,7 @@ constexpr const char* kCompanionProgram = "Pelmora.exe";
 }  // namespace
 
 ScheduleRunner::ScheduleRunner(const MainFormServices& services, const LangLookup& lang,
-                               QListWidget& taskList, QObject* parent)
+                               TaskListView& taskList, QObject* parent)
     : QObject(parent),
       m_services(services),
       m_lang(lang),
@@ -42,11 +42,12 @@ ScheduleRunner::ScheduleRunner(const MainFormServices& services, const LangLooku
     m_tick->setTimerType(Qt::PreciseTimer);
     connect(m_tick, &QTimer::timeout, this, &ScheduleRunner::Timer1Timer);
 
+    // Aimed at the next midnight only: a setting of the clock is reported as it happens.
     m_clockWatch = new QTimer(this);
     m_clockWatch->setObjectName(QStringLiteral("Timer5"));
-    m_clockWatch->setInterval(30000);
+    m_clockWatch->setSingleShot(true);
     connect(m_clockWatch, &QTimer::timeout, this, &ScheduleRunner::Timer5Timer);
-    m_clockWatch->start();
+    ArmClockWatch();
 
     m_keepAwakeDelay = new QTimer(this);
     m_keepAwakeDelay->setObjectName(QStringLiteral("Timer12"));
@@ -57,6 +58,9 @@ ScheduleRunner::ScheduleRunner(const MainFormServices& services, const LangLooku
     const PlatformServices& platform = m_services.platform;
     platform.powerEvents->SetResumeHandler([this](ResumeKind kind) { PowerResumed(kind); });
     platform.wakeTimer->SetWakeTimerHandler([this] { WakeTimerFired(); });
+    if (m_services.clockChanges) {
+        m_services.clockChanges->SetClockChangedHandler([this] { ClockChanged(); });
+    }
 }
 
 ScheduleRunner::~ScheduleRunner()
@@ -64,6 +68,9 @@ ScheduleRunner::~ScheduleRunner()
     // The services may outlive the runner; their handlers must not reach a runner that is gone.
     m_services.platform.powerEvents->SetResumeHandler({});
     m_services.platform.wakeTimer->SetWakeTimerHandler({});
+    if (m_services.clockChanges) {
+        m_services.clockChanges->SetClockChangedHandler({});
+    }
 }
 
 void ScheduleRunner::RebuildSchedule()
@@ -97,6 +104,10 @@ void ScheduleRunner::RebuildSchedule()
         // against a half-built schedule.
         QMetaObject::invokeMethod(this, &ScheduleRunner::ReportLoadError, Qt::QueuedConnection);
     }
+    ArmClockWatch();
+    // The old table's memory goes back to the system once the events of this rebuild are done.
+    QMetaObject::invokeMethod(
+        this, [] { ReturnFreeMemoryToSystem(); }, Qt::QueuedConnection);
 }
 
 void ScheduleRunner::StartWakeTimer()
@@ -134,7 +145,12 @@ void ScheduleRunner::StopTick()
 
 void ScheduleRunner::ArmTick()
 {
-    m_tick->start(MillisecondsToNextTick(m_services.clock()));
+    m_tick->start(m_scheduler.MillisecondsToNextTick(m_services.clock()));
+}
+
+void ScheduleRunner::ArmClockWatch()
+{
+    m_clockWatch->start(MillisecondsToNextDay(m_services.clock()));
 }
 
 void ScheduleRunner::Timer1Timer()
@@ -170,10 +186,17 @@ void ScheduleRunner::dodo(std::size_t position)
 void ScheduleRunner::Timer5Timer()
 {
     if (m_scheduler.ClockNeedsRebuild(m_services.clock())) {
-        RebuildSchedule();
+        ClockChanged();
     } else {
+        // Early by a hair: the date has not changed yet.
         ReturnFreeMemoryToSystem();
+        ArmClockWatch();
     }
+}
+
+void ScheduleRunner::ClockChanged()
+{
+    RebuildSchedule();
 }
 
 void ScheduleRunner::KillTask(const std::string& name)

@@ -11,10 +11,11 @@
 #include "ui/main/main_form_services.h"
 #include "ui/schedule/task_list_host.h"
 
-class QListWidget;
 class QTimer;
 
 namespace quorvel {
+
+class TaskListView;
 
 // Carries out the schedule core decides: the rebuild with its ordered steps, the tick (Timer1),
 // the clock watch (Timer5), the wake timer, the resume handling (Timer12) and the shut-down and
@@ -27,7 +28,7 @@ public:
     // `lang` is the main window's section: the schedule's texts are that window's. `taskList` is
     // the window's list, read and moved for the current task only; the window fills it. The clock
     // watch runs and resumes are listened for from here on.
-    ScheduleRunner(const MainFormServices& services, const LangLookup& lang, QListWidget& taskList,
+    ScheduleRunner(const MainFormServices& services, const LangLookup& lang, TaskListView& taskList,
                    QObject* parent);
     ~ScheduleRunner() override;
 
@@ -39,8 +40,11 @@ public:
     void dodo(std::size_t position);
     // Timer1 (TickCheck): fires the tasks due since the previous tick.
     void Timer1Timer();
-    // Timer5 (ClockWatch): rebuilds after a date change or a clock jump.
+    // Timer5 (ClockWatch), aimed at midnight: rebuilds when the date changed.
     void Timer5Timer();
+    // The one place a new date, a setting of the clock or a zone change reaches the schedule: it
+    // is dated anew at once.
+    void ClockChanged();
     // Timer12: holds the machine awake after our wake timer woke it.
     void Timer12Timer();
 
@@ -83,13 +87,14 @@ private:
     void StartWakeTimer();
     void StartTick();
     void ArmTick();
+    void ArmClockWatch();
     void ReportLoadError();
     void PowerResumed(ResumeKind kind);
     void WakeTimerFired();
 
     MainFormServices m_services;
     const LangLookup& m_lang;
-    QListWidget& m_taskList;
+    TaskListView& m_taskList;
     QTimer* m_tick = nullptr;            // Timer1
     QTimer* m_clockWatch = nullptr;      // Timer5
     QTimer* m_keepAwakeDelay = nullptr;  // Timer12
