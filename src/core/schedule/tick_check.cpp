@@ -86,6 +86,21 @@ std::optional<std::size_t> TickCheck::Next(const ScheduleTable& table)
     return std::nullopt;
 }
 
+bool TickCheck::HasFired(std::int64_t second, const TaskRecord& record) const
+{
+    return std::any_of(m_fired.begin(), m_fired.end(), [&](const Occurrence& occurrence) {
+        return occurrence.second == second && occurrence.record == record;
+    });
+}
+
+void TickCheck::RecordFired(std::int64_t second, const TaskRecord& record)
+{
+    m_fired.push_back(Occurrence{second, record, 0});
+    if (m_fired.size() > kFiredMemoryEntries) {
+        m_fired.pop_front();
+    }
+}
+
 void TickCheck::Forget(std::int64_t nowSecond)
 {
     std::erase_if(m_fired, [&](const Occurrence& occurrence) {
