@@ -16,6 +16,7 @@
 #include "app/task_execution.h"
 #include "core/settings/settings_store.h"
 #include "core/time/time_format.h"
+#include "platform/linux/local_clock.h"
 #include "platform/platform_factory.h"
 #include "ui/editor/open_task_editor.h"
 #include "ui/lang/lang_mgr.h"
@@ -57,6 +58,7 @@ int RunTrayProgram(const StartUp& startUp)
                               clock,
                               timeFormat};
     services.hooks.executeTask = execution.ExecuteTaskHook();
+    services.hooks.runMissedTask = execution.RunMissedTaskHook();
     services.helpFile = HelpPagePath(programFolder);
     services.packageRemoveCommand = PackageRemoveCommand(programFolder);
     // New, Edit, a double click in the list and the tray's New Scheduled Task open the editor.

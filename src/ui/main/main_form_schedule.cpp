@@ -45,7 +45,8 @@ void TMainForm::FillTaskList()
     const QPalette& palette = m_taskList->palette();
     const QBrush inactive(InactiveTaskColour(palette.color(QPalette::Text), palette.color(QPalette::Base)));
     for (const ScheduleRow& row : table.Rows()) {
-        auto* item = new QListWidgetItem(DecodeTaskText(row.displayLine));
+        auto* item = new QListWidgetItem(DecodeTaskText(row.displayLine) +
+                                         DecodeTaskText(Schedule().LateMark(row, Lookup())));
         if (!row.IsPending()) {
             item->setForeground(inactive);
         }

@@ -15,6 +15,7 @@
 #include "platform/linux/free_memory.h"
 #include "platform/linux/local_to_utc.h"
 #include "platform/platform_services.h"
+#include "ui/schedule/missed_task_catch_up.h"
 #include "ui/text/task_text_decoding.h"
 
 namespace quorvel {
@@ -57,6 +58,11 @@ ScheduleRunner::ScheduleRunner(const MainFormServices& services, const LangLooku
     const PlatformServices& platform = m_services.platform;
     platform.powerEvents->SetResumeHandler([this](ResumeKind kind) { PowerResumed(kind); });
     platform.wakeTimer->SetWakeTimerHandler([this] { WakeTimerFired(); });
+
+    // Missed tasks are looked for once the first rebuild has read the list, then after each
+    // resume and clock jump.
+    m_missedTasks = std::make_unique<MissedTaskCatchUp>(m_services, m_scheduler, m_lang, *this);
+    QMetaObject::invokeMethod(m_missedTasks.get(), &MissedTaskCatchUp::CatchUp, Qt::QueuedConnection);
 }
 
 ScheduleRunner::~ScheduleRunner()
@@ -171,6 +177,7 @@ void ScheduleRunner::Timer5Timer()
 {
     if (m_scheduler.ClockNeedsRebuild(m_services.clock())) {
         RebuildSchedule();
+        m_missedTasks->CatchUp();
     } else {
         ReturnFreeMemoryToSystem();
     }
@@ -250,6 +257,7 @@ void ScheduleRunner::PowerResumed(ResumeKind kind)
     if (m_services.settings.IsOn(settings::kLockDesktopWhileRunning)) {
         m_services.platform.desktopLock->LockDesktop();
     }
+    m_missedTasks->CatchUp();
 }
 
 void ScheduleRunner::WakeTimerFired()
