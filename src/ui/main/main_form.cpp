@@ -17,6 +17,7 @@
 #include "ui/lang/language_choice_binder.h"
 #include "ui/lang/menu_mnemonics.h"
 #include "ui/main/logo_band.h"
+#include "ui/main/missed_task_options.h"
 #include "ui/tray/tray_icon.h"
 
 namespace quorvel {
@@ -191,6 +192,8 @@ void TMainForm::BuildWindow()
     m_languageCombo = new QComboBox(optionsPage);
     m_languageCombo->setObjectName(QStringLiteral("LanComboBox"));
     m_languageCombo->hide();
+    AddMissedTaskOptions(*optionsPage, m_services.settings,
+                         [this](const QString& message) { Tell(message); });
     m_pageControl->addTab(optionsPage, QStringLiteral("       Options        "));
 
     setCentralWidget(central);
