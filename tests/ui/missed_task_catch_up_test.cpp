@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QSpinBox>
 #include <QTimer>
 #include <array>
 #include <memory>
@@ -240,6 +242,28 @@ TEST_F(MissedTaskCatchUpTest, AMissedShutDownWaitsForConfirmationAndSaysWhenItWa
 
     reminder.Button1Click();
     EXPECT_EQ(m_platform.Requests().count(QStringLiteral("PowerOffSystemForced")), 1);
+}
+
+// The Options page's group shows what wake.ini holds and stores each change at once.
+TEST_F(MissedTaskCatchUpTest, TheOptionsGroupStoresTheOptionAndItsLimit)
+{
+    (void)m_settings->Write(settings::kMissedTaskLimitHours, "36");
+    TMainForm& form = Start({kBackup}, false);
+    auto* box = form.findChild<QCheckBox*>(QStringLiteral("MissedCheckBox"));
+    auto* limit = form.findChild<QSpinBox*>(QStringLiteral("MissedLimitEdit"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(limit, nullptr);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(limit->value(), 36);
+    EXPECT_FALSE(limit->isEnabled());
+
+    box->click();
+    EXPECT_TRUE(m_settings->IsOn(settings::kRunMissedTasks));
+    EXPECT_TRUE(limit->isEnabled());
+    limit->setValue(48);
+    EXPECT_EQ(m_settings->Read(settings::kMissedTaskLimitHours), "48");
+    box->click();
+    EXPECT_FALSE(m_settings->IsOn(settings::kRunMissedTasks));
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ namespace quorvel {
 
 namespace {
 
-constexpr QPoint kGroupPosition(16, 300);
+// Below the page's other groups; the page may place the returned group elsewhere.
+constexpr QPoint kGroupPosition(16, 250);
 constexpr int kGroupWidth = 500;
 
 void Report(const ProfileWriteResult& written, const std::function<void(const QString&)>& tell)
