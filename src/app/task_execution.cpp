@@ -39,6 +39,15 @@ std::function<void(std::size_t position)> TaskExecution::ExecuteTaskHook()
     };
 }
 
+std::function<void(const TaskRecord& record, const LocalMoment& due)> TaskExecution::RunMissedTaskHook()
+{
+    return [this](const TaskRecord& record, const LocalMoment& due) {
+        if (m_executor) {
+            m_executor->ExecuteMissedTask(record, due);
+        }
+    };
+}
+
 void TaskExecution::Attach(TMainForm& mainForm)
 {
     // The runner stops the tick before a task's actions and rebuilds after them itself.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/tasks/task_record.h"
 #include "core/time/time_format.h"
 #include "platform/local_clock.h"
 #include "platform/platform_services.h"
@@ -34,6 +35,8 @@ public:
 
     // For the main window's hooks: carries out the task at a 1-based position once attached.
     std::function<void(std::size_t position)> ExecuteTaskHook();
+    // For the main window's hooks: carries out a task whose occurrence passed unseen.
+    std::function<void(const TaskRecord& record, const LocalMoment& due)> RunMissedTaskHook();
 
     // Reaches the main window's schedule, task list and rebuild from now on.
     void Attach(TMainForm& mainForm);

@@ -16,6 +16,7 @@
 #include "app/task_execution.h"
 #include "core/settings/settings_store.h"
 #include "core/time/time_format.h"
+#include "platform/linux/local_clock.h"
 #include "platform/platform_factory.h"
 #include "ui/dialup/ras_dialer_form.h"
 #include "ui/editor/open_task_editor.h"
@@ -60,6 +61,7 @@ int RunTrayProgram(const StartUp& startUp)
                               clock,
                               timeFormat};
     services.hooks.executeTask = execution.ExecuteTaskHook();
+    services.hooks.runMissedTask = execution.RunMissedTaskHook();
     services.helpFile = HelpPagePath(programFolder);
     services.packageRemoveCommand = PackageRemoveCommand(programFolder);
     services.clockChanges = CreateClockChanges();

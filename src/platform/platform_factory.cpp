@@ -18,6 +18,7 @@
 #include "platform/linux/macro_library_location.h"
 #include "platform/linux/network_manager_dial_up.h"
 #include "platform/linux/realtime_clock_changes.h"
+#include "platform/linux/system_local_zone.h"
 #include "platform/linux/time_server_fetch.h"
 #include "platform/linux/xdg_autostart.h"
 #include "platform/recording/recording_backend.h"
@@ -105,6 +106,11 @@ TimeServerFetch SystemTimeServerFetch()
 std::shared_ptr<ClockChanges> CreateClockChanges()
 {
     return std::make_shared<RealtimeClockChanges>();
+}
+
+std::shared_ptr<const LocalZone> CreateLocalZone()
+{
+    return std::make_shared<SystemLocalZone>();
 }
 
 }  // namespace quorvel

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/schedule/missed_tasks.h"
 #include "platform/clock_changes.h"
 #include "platform/lang_manager_store.h"
 #include "platform/local_clock.h"
@@ -50,5 +51,8 @@ TimeServerFetch SystemTimeServerFetch();
 
 // Reports settings of the clock and changes of the time zone as they happen.
 std::shared_ptr<ClockChanges> CreateClockChanges();
+
+// The process's own time zone, for dating what passed while the program did not look.
+std::shared_ptr<const LocalZone> CreateLocalZone();
 
 }  // namespace quorvel

@@ -105,6 +105,19 @@ TEST_F(ResumeEvents, GoingToSleepIsNoResume)
     EXPECT_EQ(resumes, Calls{});
 }
 
+// The coming sleep reaches its own handler, so the moment can be kept before the machine goes.
+TEST_F(ResumeEvents, GoingToSleepReachesTheSleepHandlerOnly)
+{
+    int sleeps = 0;
+    events->SetSleepHandler([&sleeps] { ++sleeps; });
+    Logind().EmitSignal(QString::fromLatin1(kManagerPath), QStringLiteral("org.freedesktop.login1.Manager"),
+                        QStringLiteral("PrepareForSleep"), QStringLiteral("b"), {true});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sleeps > 0; }, 5000)) << "no sleep reported";
+    Resume();
+    EXPECT_EQ(sleeps, 1);
+    EXPECT_EQ(resumes, Calls{"automatic"});
+}
+
 TEST_F(ResumeEvents, FirstInputAfterResumeIsReportedOnce)
 {
     Resume();

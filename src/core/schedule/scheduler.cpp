@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/schedule/calendar.h"
 #include "core/schedule/clock_watch.h"
 #include "core/schedule/schedule_texts.h"
 #include "core/schedule/tick_delay.h"
@@ -54,11 +55,40 @@ void Scheduler::BeginTick(const LocalMoment& now)
     m_tick.Begin(now, m_build.table);
 }
 
+bool Scheduler::FiredByTick(const TaskRecord& record, const LocalMoment& due) const
+{
+    return m_tick.HasFired(LocalSecondOf(due), record);
+}
+
+void Scheduler::NoteLateRun(const TaskRecord& record, const LocalMoment& due, const LangLookup& lang)
+{
+    m_tick.RecordFired(LocalSecondOf(due), record);
+    if (std::find(m_lateRuns.begin(), m_lateRuns.end(), record) == m_lateRuns.end()) {
+        m_lateRuns.push_back(record);
+    }
+    for (const ScheduleRow& row : m_build.table.Rows()) {
+        if (row.Record() == record) {
+            m_lastEventText = quorvel::LastEventText(row, ScheduleTexts(lang)) + LateRunMark(lang);
+            return;
+        }
+    }
+}
+
+std::string Scheduler::LateMark(const ScheduleRow& row, const LangLookup& lang) const
+{
+    const bool late = std::any_of(m_lateRuns.begin(), m_lateRuns.end(),
+                                  [&](const TaskRecord& record) { return row.Record() == record; });
+    return late ? LateRunMark(lang) : std::string();
+}
+
 std::optional<std::size_t> Scheduler::NextDue(const LangLookup& lang)
 {
     const std::optional<std::size_t> position = m_tick.Next(m_build.table);
     if (position) {
-        m_lastEventText = quorvel::LastEventText(m_build.table.At(*position), ScheduleTexts(lang));
+        const ScheduleRow& row = m_build.table.At(*position);
+        m_lastEventText = quorvel::LastEventText(row, ScheduleTexts(lang));
+        // On time again: the list no longer says it ran late.
+        std::erase_if(m_lateRuns, [&](const TaskRecord& record) { return row.Record() == record; });
     }
     return position;
 }

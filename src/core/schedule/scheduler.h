@@ -54,6 +54,16 @@ public:
     // midnight when that comes first or nothing is due. Between the two nothing needs a tick.
     int MillisecondsToNextTick(const LocalMoment& now);
 
+    // Whether the tick fired `record` at the occurrence `due`.
+    bool FiredByTick(const TaskRecord& record, const LocalMoment& due) const;
+
+    // `record` was carried out late for its occurrence `due`, which passed unseen: that occurrence
+    // counts as fired, the last event names the task with the late mark, and its list line carries
+    // the mark until the task next fires on time.
+    void NoteLateRun(const TaskRecord& record, const LocalMoment& due, const LangLookup& lang);
+    // The mark after a row's list line: empty unless its task ran late.
+    std::string LateMark(const ScheduleRow& row, const LangLookup& lang) const;
+
     // One clock-watch run at `now`. True when the schedule must be rebuilt; a quiet run keeps
     // what it saw for the next one.
     bool ClockNeedsRebuild(const LocalMoment& now);
@@ -78,6 +88,7 @@ private:
     ClockWatchRecord m_clockWatch;
     TickCheck m_tick;
     std::string m_reportedLoadError;
+    std::vector<TaskRecord> m_lateRuns;
 };
 
 }  // namespace quorvel

@@ -142,6 +142,22 @@ LocalMoment TickCheck::DatingMoment(const LocalMoment& now) const
                        0};
 }
 
+bool TickCheck::HasFired(std::int64_t second, const TaskRecord& record) const
+{
+    const std::uint64_t fingerprint = Fingerprint(record);
+    return std::any_of(m_fired.begin(), m_fired.end(), [&](const Fired& fired) {
+        return fired.second == second && fired.fingerprint == fingerprint;
+    });
+}
+
+void TickCheck::RecordFired(std::int64_t second, const TaskRecord& record)
+{
+    m_fired.push_back(Fired{second, Fingerprint(record)});
+    if (m_fired.size() > kFiredMemoryEntries) {
+        m_fired.pop_front();
+    }
+}
+
 void TickCheck::Forget(std::int64_t nowSecond)
 {
     std::erase_if(m_fired,

@@ -41,6 +41,13 @@ public:
     // tick would still examine, so a task due in it is not moved on before that tick fires it.
     LocalMoment DatingMoment(const LocalMoment& now) const;
 
+    // Whether the task `record` fired at the local second `second` (see LocalSecondOf) within the
+    // memory kept against clock corrections, so a late catch-up does not run it a second time.
+    bool HasFired(std::int64_t second, const TaskRecord& record) const;
+    // Counts the occurrence as fired, as when a late catch-up carried it out, so neither the tick
+    // nor a later catch-up runs it again when the clock is set back over it.
+    void RecordFired(std::int64_t second, const TaskRecord& record);
+
 private:
     struct Occurrence {
         std::int64_t second = 0;

@@ -48,6 +48,11 @@ std::string LastEventText(const ScheduleRow& row, const ScheduleTexts& texts)
     return text;
 }
 
+std::string LateRunMark(const LangLookup& lang)
+{
+    return lang.Str("RanLate", " (ran late)");
+}
+
 std::string TrayHintForDisplay(std::string_view hint)
 {
     std::size_t end = 0;

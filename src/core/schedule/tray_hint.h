@@ -23,6 +23,10 @@ std::string InitialLastEventText(const ScheduleTexts& texts);
 // The last-event half of the hint once `row` fires: "\n\rLast event: Passed - Daily - ...".
 std::string LastEventText(const ScheduleRow& row, const ScheduleTexts& texts);
 
+// What follows a task carried out late, for an occurrence that passed unseen, in the last event
+// and in its list line: " (ran late)".
+std::string LateRunMark(const LangLookup& lang);
+
 // The hint's leading characters that the tray shows. Valid UTF-8 sequences count as one
 // character and are never cut apart; any other byte counts as one character on its own.
 std::string TrayHintForDisplay(std::string_view hint);

@@ -20,6 +20,11 @@ inline constexpr BoolSetting kFirstShow{"Option", "first", true};
 inline constexpr SwitchSetting kStartInTray{"tray", "tray"};
 inline constexpr SwitchSetting kOtherLanguage{"Lan", "Lan"};
 
+// Tasks that fell due while the machine slept or the program was not running: run once when it is
+// back, looking no further back than the limit (whole hours).
+inline constexpr SwitchSetting kRunMissedTasks{"Option", "missed"};
+inline constexpr TextSetting kMissedTaskLimitHours{"Option", "missedhours", "12"};
+
 // Internet time.
 inline constexpr SwitchSetting kTimeSyncAtStart{"time", "enabled"};
 inline constexpr TextSetting kTimeServer{"time", "server", kDefaultTimeServer};

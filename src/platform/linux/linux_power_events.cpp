@@ -31,6 +31,17 @@ LinuxPowerEvents::~LinuxPowerEvents()
 void LinuxPowerEvents::SetResumeHandler(std::function<void(ResumeKind)> resumed)
 {
     m_resumed = std::move(resumed);
+    Listen();
+}
+
+void LinuxPowerEvents::SetSleepHandler(std::function<void()> sleeping)
+{
+    m_sleeping = std::move(sleeping);
+    Listen();
+}
+
+void LinuxPowerEvents::Listen()
+{
     if (!m_listening) {
         m_listening = m_logind.ConnectPrepareForSleep(this, SLOT(OnPrepareForSleep(bool)));
     }
@@ -50,6 +61,9 @@ void LinuxPowerEvents::OnPrepareForSleep(bool sleeping)
     if (sleeping) {
         if (m_inputWatcher) {
             m_inputWatcher->Stop();
+        }
+        if (m_sleeping) {
+            m_sleeping();
         }
         return;
     }

@@ -7,6 +7,18 @@ void RecordingPowerEvents::SetResumeHandler(std::function<void(ResumeKind)> resu
     m_resumed = std::move(resumed);
 }
 
+void RecordingPowerEvents::SetSleepHandler(std::function<void()> sleeping)
+{
+    m_sleeping = std::move(sleeping);
+}
+
+void RecordingPowerEvents::Sleep() const
+{
+    if (m_sleeping) {
+        m_sleeping();
+    }
+}
+
 void RecordingPowerEvents::Resume(ResumeKind kind) const
 {
     if (m_resumed) {

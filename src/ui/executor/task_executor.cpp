@@ -1,6 +1,7 @@
 #include "ui/executor/task_executor.h"
 
 #include "core/executor/hidden_reminder_hint.h"
+#include "core/executor/missed_task_plan.h"
 #include "core/executor/task_run_plan.h"
 #include "core/schedule/schedule_table.h"
 #include "ui/executor/action_runner.h"
@@ -44,6 +45,16 @@ void TaskExecutor::ExecuteTask(std::size_t row)
         return step.kind == StepKind::StopTick || step.kind == StepKind::RebuildSchedule;
     });
     Carry(*plan);
+}
+
+void TaskExecutor::ExecuteMissedTask(const TaskRecord& record, const LocalMoment& due)
+{
+    ExecutorPlan plan = PlanMissedTaskRun(record, due, m_context.clock().date, m_context.format,
+                                          m_context.actions.Settings());
+    std::erase_if(plan, [](const ExecutorStep& step) {
+        return step.kind == StepKind::StopTick || step.kind == StepKind::RebuildSchedule;
+    });
+    Carry(plan);
 }
 
 std::optional<ExecutorPlan> TaskExecutor::PlanRow(std::size_t row) const

@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "core/executor/executor_step.h"
+#include "core/tasks/task_record.h"
+#include "core/time/civil_time.h"
 #include "ui/executor/executor_context.h"
 
 class QWidget;
@@ -32,6 +34,9 @@ public:
     // The same without stopping the tick and rebuilding, for a main window that does both itself
     // around this call.
     void ExecuteTask(std::size_t row);
+    // Carries out a task whose occurrence `due` passed unseen, without stopping the tick and
+    // rebuilding: its power and session actions wait for confirmation, the rest runs as usual.
+    void ExecuteMissedTask(const TaskRecord& record, const LocalMoment& due);
 
     // Carries out a plan from first step to last.
     void Carry(const ExecutorPlan& plan);

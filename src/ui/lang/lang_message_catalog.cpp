@@ -77,6 +77,8 @@ constexpr LangMessage kFixedRows[] = {
     // tool tip of menu items whose tools this version does not have yet.
     {"TMainForm", "NoPowerSettings",
      "This desktop has no power settings program that Quorvel knows of, so none could be opened."},
+    // After a task carried out late (it fell due while the computer slept), in the hint and list.
+    {"TMainForm", "RanLate", " (ran late)"},
     {"TMainForm", "NotYetAvailable", "Not available yet: this version of Quorvel does not have this tool."},
     // Tools, Export Tasks File and Import Tasks File.
     {"TMainForm", "TskExist", "The file exists! Do you want to rewrite it?"},
@@ -122,6 +124,8 @@ constexpr LangMessage kFixedRows[] = {
     {"TReminder", "Wait", "Notice! The following scheduled task waiting for confirm!"},
     // The tray hint while a reminder counts out of sight: its event line and the seconds left.
     {"TReminder", "HiddenCount", "%s in %d secs."},
+    // A power or session action whose time passed while the computer slept: when it was due.
+    {"TReminder", "Missed", "This scheduled task was missed. It was due:"},
     {"TReminder", "Button1Caption", "OK"},
     {"TReminder", "Button2Caption", "Cancel"},
 

@@ -17,6 +17,7 @@
 #include "ui/lang/language_choice_binder.h"
 #include "ui/lang/menu_mnemonics.h"
 #include "ui/main/logo_band.h"
+#include "ui/main/missed_task_options.h"
 #include "ui/main/options_page.h"
 #include "ui/main/task_list_view.h"
 #include "ui/tray/tray_icon.h"
@@ -216,6 +217,8 @@ void TMainForm::BuildWindow()
     m_languageCombo->setObjectName(QStringLiteral("LanComboBox"));
     m_languageCombo->hide();
     BuildOptionsPage(*optionsPage);
+    AddMissedTaskOptions(*optionsPage, m_services.settings,
+                         [this](const QString& message) { Tell(message); });
     m_pageControl->addTab(optionsPage, QStringLiteral("       Options        "));
 
     setCentralWidget(central);

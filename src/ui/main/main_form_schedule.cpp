@@ -43,7 +43,8 @@ void TMainForm::FillTaskList()
     // between text and background: the style's disabled grey is too faint to read on white.
     const QPalette& palette = m_taskList->palette();
     rows.ShowTable(table,
-                   QBrush(InactiveTaskColour(palette.color(QPalette::Text), palette.color(QPalette::Base))));
+                   QBrush(InactiveTaskColour(palette.color(QPalette::Text), palette.color(QPalette::Base))),
+                   [this](const ScheduleRow& row) { return Schedule().LateMark(row, Lookup()); });
     UpdateTaskCommandStates();
     // A fresh list starts on its first task, so Edit and Delete always have a row to work on.
     m_taskList->setCurrentRow(0);

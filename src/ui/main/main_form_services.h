@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
+#include "core/tasks/task_record.h"
 #include "core/time/time_format.h"
 #include "platform/auto_logon.h"
 #include "platform/clock_changes.h"
@@ -45,7 +48,19 @@ struct MainFormHooks {
     // Opens the task editor modally on the main window (Edit: on the current row). Empty until the
     // editor exists; New and Edit then stay disabled.
     std::function<void(TMainForm& window, TaskEditorMode mode)> openTaskEditor;
+    // Carries out a task whose occurrence `due` passed unseen (the executor's part of a catch-up).
+    std::function<void(const TaskRecord& record, const LocalMoment& due)> runMissedTask;
 };
+
+// Milliseconds of a clock that runs only while the machine does: it stands still during sleep
+// and is not moved when the wall clock is set.
+using MonotonicClock = std::function<std::int64_t()>;
+inline std::int64_t SteadyMilliseconds()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 // Everything the main window works with, handed in by the app.
 struct MainFormServices {
@@ -72,6 +87,9 @@ struct MainFormServices {
     TaskFileBox chooseTaskFile = {};
     // Reports clock settings and zone changes as they happen; none: only midnight is watched for.
     std::shared_ptr<ClockChanges> clockChanges = {};
+    // The zone the clock's local moments are in, for dating what passed while nobody looked.
+    std::shared_ptr<const LocalZone> localZone = CreateLocalZone();
+    MonotonicClock monotonicMs = SteadyMilliseconds;
 };
 
 // What the options controls will show, read at start-up before those controls exist.

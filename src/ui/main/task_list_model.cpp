@@ -1,5 +1,7 @@
 #include "ui/main/task_list_model.h"
 
+#include <utility>
+
 #include "core/schedule/schedule_table.h"
 #include "ui/text/task_text_decoding.h"
 
@@ -7,12 +9,13 @@ namespace quorvel {
 
 TaskListModel::TaskListModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void TaskListModel::ShowTable(const ScheduleTable& table, const QBrush& inactive)
+void TaskListModel::ShowTable(const ScheduleTable& table, const QBrush& inactive, RowMark mark)
 {
     beginResetModel();
     m_table = &table;
     m_note.clear();
     m_inactive = inactive;
+    m_mark = std::move(mark);
     m_texts.assign(table.Size(), QString());
     m_decoded.assign(table.Size(), false);
     endResetModel();
@@ -41,7 +44,9 @@ const QString& TaskListModel::RowText(int row) const
 {
     const auto at = static_cast<std::size_t>(row);
     if (!m_decoded[at]) {
-        m_texts[at] = DecodeTaskText(m_table->At(at + 1).displayLine);
+        const ScheduleRow& shown = m_table->At(at + 1);
+        m_texts[at] = DecodeTaskText(m_mark ? std::string(shown.displayLine) + m_mark(shown)
+                                            : std::string(shown.displayLine));
         m_decoded[at] = true;
     }
     return m_texts[at];

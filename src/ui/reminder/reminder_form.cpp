@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include "core/executor/event_action.h"
+#include "core/executor/missed_task_plan.h"
 #include "core/executor/postpone.h"
 #include "core/executor/reminder_texts.h"
 #include "core/tasks/task_file.h"
@@ -161,6 +162,12 @@ void TReminder::FormCreate()
     m_event->setToolTip(m_event->text());
     if (texts.parameterLine) {
         m_param->setText(FromUtf8(*texts.parameterLine));
+        m_param->setToolTip(m_param->text());
+        m_param->show();
+    }
+    if (m_request.missedDue) {
+        // Programs have parameters, power and session actions do not: only these come missed.
+        m_param->setText(FromUtf8(MissedTaskNote(*m_request.missedDue, m_context.format, Lookup())));
         m_param->setToolTip(m_param->text());
         m_param->show();
     }

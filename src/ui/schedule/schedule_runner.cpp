@@ -15,6 +15,7 @@
 #include "platform/linux/local_to_utc.h"
 #include "platform/platform_services.h"
 #include "ui/main/task_list_view.h"
+#include "ui/schedule/missed_task_catch_up.h"
 #include "ui/text/task_text_decoding.h"
 
 namespace quorvel {
@@ -61,6 +62,11 @@ ScheduleRunner::ScheduleRunner(const MainFormServices& services, const LangLooku
     if (m_services.clockChanges) {
         m_services.clockChanges->SetClockChangedHandler([this] { ClockChanged(); });
     }
+
+    // Missed tasks are looked for once the first rebuild has read the list, then after each
+    // resume and clock jump.
+    m_missedTasks = std::make_unique<MissedTaskCatchUp>(m_services, m_scheduler, m_lang, *this);
+    QMetaObject::invokeMethod(m_missedTasks.get(), &MissedTaskCatchUp::CatchUp, Qt::QueuedConnection);
 }
 
 ScheduleRunner::~ScheduleRunner()
@@ -197,6 +203,8 @@ void ScheduleRunner::Timer5Timer()
 void ScheduleRunner::ClockChanged()
 {
     RebuildSchedule();
+    // A jump forward may have passed over tasks.
+    m_missedTasks->CatchUp();
 }
 
 void ScheduleRunner::KillTask(const std::string& name)
@@ -273,6 +281,7 @@ void ScheduleRunner::PowerResumed(ResumeKind kind)
     if (m_services.settings.IsOn(settings::kLockDesktopWhileRunning)) {
         m_services.platform.desktopLock->LockDesktop();
     }
+    m_missedTasks->CatchUp();
 }
 
 void ScheduleRunner::WakeTimerFired()

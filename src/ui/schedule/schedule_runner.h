@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "core/schedule/scheduler.h"
@@ -15,6 +16,7 @@ class QTimer;
 
 namespace quorvel {
 
+class MissedTaskCatchUp;
 class TaskListView;
 
 // Carries out the schedule core decides: the rebuild with its ordered steps, the tick (Timer1),
@@ -102,6 +104,8 @@ private:
     bool m_tickRunning = false;
     bool m_inTick = false;
     bool m_shutDownPromptOpen = false;
+    // Last, so it goes first: it remembers the moment at the end and reads the schedule.
+    std::unique_ptr<MissedTaskCatchUp> m_missedTasks;
 };
 
 }  // namespace quorvel
