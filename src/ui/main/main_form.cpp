@@ -217,7 +217,7 @@ void TMainForm::BuildWindow()
     m_languageCombo->setObjectName(QStringLiteral("LanComboBox"));
     m_languageCombo->hide();
     BuildOptionsPage(*optionsPage);
-    AddMissedTaskOptions(*optionsPage, m_services.settings,
+    AddMissedTaskOptions(m_optionsPage->GeneralGroup(), OptionsPage::FreeRowsAt(), m_services.settings,
                          [this](const QString& message) { Tell(message); });
     m_pageControl->addTab(optionsPage, QStringLiteral("       Options        "));
 

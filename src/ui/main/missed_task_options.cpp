@@ -1,7 +1,6 @@
 #include "ui/main/missed_task_options.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
@@ -16,10 +15,6 @@ namespace quorvel {
 
 namespace {
 
-// Below the page's other groups; the page may place the returned group elsewhere.
-constexpr QPoint kGroupPosition(16, 250);
-constexpr int kGroupWidth = 500;
-
 void Report(const ProfileWriteResult& written, const std::function<void(const QString&)>& tell)
 {
     if (!written.ok() && tell) {
@@ -29,12 +24,14 @@ void Report(const ProfileWriteResult& written, const std::function<void(const QS
 
 }  // namespace
 
-QGroupBox* AddMissedTaskOptions(QWidget& page, const SettingsStore& settings,
-                                std::function<void(const QString& message)> tell)
+void AddMissedTaskOptions(QWidget& parent, QPoint at, const SettingsStore& settings,
+                          std::function<void(const QString& message)> tell)
 {
-    auto* group = new QGroupBox(QStringLiteral("Missed tasks"), &page);
-    group->setObjectName(QStringLiteral("MissedGroupBox"));
+    auto* group = new QWidget(&parent);
     auto* layout = new QVBoxLayout(group);
+    // The rows line up with the check boxes above them.
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
 
     auto* runMissed = new QCheckBox(QStringLiteral("Run missed tasks when the computer is back"), group);
     runMissed->setObjectName(QStringLiteral("MissedCheckBox"));
@@ -44,6 +41,7 @@ QGroupBox* AddMissedTaskOptions(QWidget& page, const SettingsStore& settings,
     layout->addWidget(runMissed);
 
     auto* limitRow = new QHBoxLayout;
+    limitRow->setSpacing(6);
     auto* limitLabel = new QLabel(QStringLiteral("Look back at most"), group);
     limitLabel->setObjectName(QStringLiteral("MissedLimitLabel"));
     auto* limit = new QSpinBox(group);
@@ -79,10 +77,8 @@ QGroupBox* AddMissedTaskOptions(QWidget& page, const SettingsStore& settings,
         Report(settings.Write(settings::kMissedTaskLimitHours, std::to_string(hours)), tell);
     });
 
-    group->setFixedWidth(kGroupWidth);
     group->adjustSize();
-    group->move(kGroupPosition);
-    return group;
+    group->move(at);
 }
 
 }  // namespace quorvel

@@ -54,7 +54,7 @@ OptionsPage::OptionsPage(QWidget& page, OptionsPageHost host, QObject* parent)
     BuildGeneralGroup(page);
     BuildLogonGroup(page);
     m_ok = Named(new QPushButton(QStringLiteral("OK"), &page), "OKButton");
-    m_ok->setGeometry(8 + kPageWidth - 75, 288, 75, 25);
+    m_ok->setGeometry(8 + kPageWidth - 75, 312, 75, 25);
 
     connect(m_runAtStartup, &QCheckBox::toggled, this, &OptionsPage::RunAtStartupToggled);
     connect(m_runMinimized, &QCheckBox::toggled, this, &OptionsPage::RunMinimizedToggled);
@@ -66,11 +66,21 @@ OptionsPage::OptionsPage(QWidget& page, OptionsPageHost host, QObject* parent)
     connect(&m_host.trayRunAtStartup, &QAction::triggered, this, &OptionsPage::TrayRunAtStartupTriggered);
 }
 
+QWidget& OptionsPage::GeneralGroup() const
+{
+    return *m_generalGroup;
+}
+
+QPoint OptionsPage::FreeRowsAt()
+{
+    return {kLeft, 20 + 4 * kRowStep};
+}
+
 void OptionsPage::BuildGeneralGroup(QWidget& page)
 {
     m_generalGroup = Named(new QGroupBox(QStringLiteral("General"), &page), "GroupBox1");
-    // Two rows stay free below the boxes for options still to come.
-    m_generalGroup->setGeometry(8, 8, kPageWidth, 150);
+    // Two rows below the boxes hold the missed-task options (FreeRowsAt).
+    m_generalGroup->setGeometry(8, 8, kPageWidth, 174);
     QWidget& group = *m_generalGroup;
     m_runAtStartup = CheckBox(group, "RunCheckBox", "Run at windows startup",
                               "Tick it to load Quorvel when Windows starts up.", 0);
@@ -99,7 +109,7 @@ void OptionsPage::BuildLogonGroup(QWidget& page)
         Named(new QGroupBox(QStringLiteral("Auto logon (WIN2000/XP/2003/VISTA) "), &page), "GroupBox2",
               "Logon at Windows start-up as the specified user name and password (available in "
               "Windows 2000 / XP only)");
-    m_logonGroup->setGeometry(8, 164, kPageWidth, 116);
+    m_logonGroup->setGeometry(8, 188, kPageWidth, 116);
     QWidget& group = *m_logonGroup;
     m_logonEnabled = CheckBox(group, "LogonCheckBox", "Enabled", nullptr, 0);
     m_userLabel = Named(new QLabel(QStringLiteral("User Name:"), &group), "UserLabel");

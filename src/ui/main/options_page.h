@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <functional>
 #include <string>
@@ -61,6 +62,10 @@ public:
 
     // The page's OK.
     void OkClick();
+
+    // The General group and where its two free rows start, for options kept elsewhere.
+    QWidget& GeneralGroup() const;
+    static QPoint FreeRowsAt();
 
 private:
     void BuildGeneralGroup(QWidget& page);
