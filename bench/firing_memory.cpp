@@ -16,7 +16,7 @@
 #include "core/settings/settings_register.h"
 #include "core/settings/settings_store.h"
 #include "core/tasks/task_file.h"
-#include "platform/linux/free_memory.h"
+#include "platform/free_memory.h"
 #include "platform/recording/recording_backend.h"
 #include "ui/lang/lang_mgr.h"
 #include "ui/main/main_form.h"

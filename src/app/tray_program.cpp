@@ -16,7 +16,6 @@
 #include "app/task_execution.h"
 #include "core/settings/settings_store.h"
 #include "core/time/time_format.h"
-#include "platform/linux/local_clock.h"
 #include "platform/platform_factory.h"
 #include "ui/dialup/ras_dialer_form.h"
 #include "ui/editor/open_task_editor.h"

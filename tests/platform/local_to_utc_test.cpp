@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/linux/local_to_utc.h"
+#include "platform/local_to_utc.h"
 #include "platform/recording/utc_text.h"
 
 namespace quorvel {

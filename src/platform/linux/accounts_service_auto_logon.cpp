@@ -6,7 +6,7 @@
 #include <QDBusReply>
 #include <QDBusVariant>
 
-#include "platform/linux/current_user.h"
+#include "platform/current_user.h"
 #include "platform/linux/dbus_call.h"
 
 namespace quorvel {

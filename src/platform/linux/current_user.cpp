@@ -1,4 +1,4 @@
-#include "platform/linux/current_user.h"
+#include "platform/current_user.h"
 
 #include <pwd.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "platform/linux/free_memory.h"
+#include "platform/free_memory.h"
 
 #include <malloc.h>
 

@@ -1,4 +1,4 @@
-#include "platform/linux/local_to_utc.h"
+#include "platform/local_to_utc.h"
 
 #include <time.h>
 

@@ -14,7 +14,7 @@
 #include "core/security/scramble_password.h"
 #include "core/settings/settings_register.h"
 #include "core/settings/settings_store.h"
-#include "platform/linux/current_user.h"
+#include "platform/current_user.h"
 #include "platform/platform_services.h"
 #include "ui/lang/language_choice_binder.h"
 #include "ui/lock/lock_form.h"
