@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 #include "core/time/civil_time.h"
 
@@ -14,5 +15,9 @@ namespace quorvel {
 // the one the clock reaches first. A time that never occurs (skipped when clocks go forward)
 // is read with the offset in force before the change, so it lands that far after the gap starts.
 std::chrono::sys_seconds LocalToUtc(const LocalMoment& local);
+
+// The UTC moment at which the local clock shows `local`: the first occurrence of a time shown
+// twice, none for a time skipped when clocks go forward.
+std::optional<std::chrono::sys_seconds> ExactLocalToUtc(const LocalMoment& local);
 
 }  // namespace quorvel

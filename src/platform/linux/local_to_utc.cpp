@@ -48,7 +48,7 @@ std::optional<time_t> ExactMoment(const LocalMoment& local, int isDst)
 
 }  // namespace
 
-std::chrono::sys_seconds LocalToUtc(const LocalMoment& local)
+std::optional<std::chrono::sys_seconds> ExactLocalToUtc(const LocalMoment& local)
 {
     // The zone may have been changed through TZ since the last conversion.
     tzset();
@@ -61,12 +61,20 @@ std::chrono::sys_seconds LocalToUtc(const LocalMoment& local)
         }
     }
     if (!best) {
-        // Skipped by a change: mktime with an unknown daylight-saving state uses the offset in
-        // force before the gap.
-        std::tm fields = Fields(local, -1);
-        best = mktime(&fields);
+        return std::nullopt;
     }
     return std::chrono::sys_seconds{std::chrono::seconds{*best}};
+}
+
+std::chrono::sys_seconds LocalToUtc(const LocalMoment& local)
+{
+    if (const std::optional<std::chrono::sys_seconds> exact = ExactLocalToUtc(local)) {
+        return *exact;
+    }
+    // Skipped by a change: mktime with an unknown daylight-saving state uses the offset in force
+    // before the gap.
+    std::tm fields = Fields(local, -1);
+    return std::chrono::sys_seconds{std::chrono::seconds{mktime(&fields)}};
 }
 
 }  // namespace quorvel
