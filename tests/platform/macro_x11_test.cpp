@@ -1,5 +1,7 @@
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,6 +62,12 @@ protected:
 
     void SetUp() override
     {
+        // The recorder's blocks have one name per user, so tests that record from two test
+        // processes at once would take each other's: they take turns.
+        const std::string lock = "/tmp/quorvel-macro-blocks-" + std::to_string(getuid()) + ".lock";
+        m_turn = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(m_turn, 0);
+        ASSERT_EQ(flock(m_turn, LOCK_EX), 0);
         EnsureQtApplication();
         if (s_server->Name().empty()) {
             GTEST_SKIP() << "Xvfb is not installed or did not start";
@@ -71,6 +79,9 @@ protected:
     {
         if (m_display != nullptr) {
             XCloseDisplay(m_display);
+        }
+        if (m_turn >= 0) {
+            close(m_turn);
         }
     }
 
@@ -131,6 +142,7 @@ protected:
 
     static std::unique_ptr<test::PrivateXServer> s_server;
     Display* m_display = nullptr;
+    int m_turn = -1;  // held while the test runs
 };
 
 std::unique_ptr<test::PrivateXServer> MacroX11Test::s_server;
