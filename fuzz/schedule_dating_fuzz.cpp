@@ -55,9 +55,10 @@ void CheckRepeatCode(std::string_view code)
 
 void CheckRow(const ScheduleRow& row, const LocalMoment& now)
 {
-    if (row.record.State != kStateEnabled) {
+    const TaskRecordView fields = row.Fields();
+    if (fields.State != kStateEnabled) {
         FUZZ_CHECK(!row.occurrence);
-        FUZZ_CHECK(row.taskStatus == row.record.State);
+        FUZZ_CHECK(row.taskStatus == std::string(fields.State));
         return;
     }
     FUZZ_CHECK(row.taskStatus == kStatusWaiting || row.taskStatus == kStatusPassed);
