@@ -18,10 +18,32 @@ TaskExecution::TaskExecution(TLangMgr& langMgr, const ModalHost& modal, const Se
       m_dataDir(std::move(dataDir)),
       m_format(std::move(format)),
       m_clock(std::move(clock)),
-      m_connectionForm(std::make_unique<TRasDialerForm>(langMgr, modal, settings, platform.dialUp)),
-      m_actions(std::make_unique<ActionRunner>(platform, *m_connectionForm, m_dataDir)),
-      m_messageForm(std::make_unique<TMessageForm>(langMgr))
+      m_connectionForm([&langMgr, &modal, &settings, dialUp = platform.dialUp] {
+          return std::make_unique<TRasDialerForm>(langMgr, modal, settings, dialUp);
+      }),
+      m_actions(std::make_unique<ActionRunner>(platform, m_dialer, m_dataDir)),
+      m_messageForm([&langMgr] { return std::make_unique<TMessageForm>(langMgr); })
 {
+}
+
+TMessageForm& TaskExecution::MessageForm()
+{
+    return m_messageForm.Get();
+}
+
+TRasDialerForm& TaskExecution::ConnectionForm()
+{
+    return m_connectionForm.Get();
+}
+
+bool TaskExecution::ConnectionOnFirstUse::AutoConnect() const
+{
+    return m_form.Get().AutoConnect();
+}
+
+void TaskExecution::ConnectionOnFirstUse::DialConnection()
+{
+    m_form.Get().DialConnection();
 }
 
 // Reminders go first: they act through the runner and the dialer.
@@ -53,7 +75,7 @@ void TaskExecution::Attach(TMainForm& mainForm)
     // The runner stops the tick before a task's actions and rebuilds after them itself.
     m_executor = std::make_unique<TaskExecutor>(
         ExecutorContext{m_langMgr, m_modal, *m_actions, mainForm.Runner(), m_dataDir, m_format, m_clock, {}},
-        *m_messageForm);
+        m_messageForm);
     // A reminder hidden by its title bar still acts at zero: the tray tells when, and a click on
     // it brings the reminder back.
     QObject::connect(m_executor.get(), &TaskExecutor::RemindersHintChanged, &mainForm.Tray(),

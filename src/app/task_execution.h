@@ -9,6 +9,8 @@
 #include "core/time/time_format.h"
 #include "platform/local_clock.h"
 #include "platform/platform_services.h"
+#include "ui/executor/connection_dialer.h"
+#include "ui/modal/lazy_window.h"
 
 class TLangMgr;
 
@@ -24,7 +26,8 @@ class TRasDialerForm;
 
 // The windows and services that carry out fired tasks, and their hook-up to the main window:
 // the connection window, the platform steps with their stand-by and hibernate timers, the one
-// message window and the executor that opens the reminders. Outlives the main window.
+// message window and the executor that opens the reminders. Outlives the main window. The two
+// windows are made when first needed.
 class TaskExecution {
 public:
     TaskExecution(TLangMgr& langMgr, const ModalHost& modal, const SettingsStore& settings,
@@ -41,9 +44,9 @@ public:
     // Reaches the main window's schedule, task list and rebuild from now on.
     void Attach(TMainForm& mainForm);
 
-    TMessageForm& MessageForm() const { return *m_messageForm; }
+    TMessageForm& MessageForm();
     // The "Connection" window, which the executor and the reminders dial through.
-    TRasDialerForm& ConnectionForm() const { return *m_connectionForm; }
+    TRasDialerForm& ConnectionForm();
     TaskExecutor* Executor() const { return m_executor.get(); }
 
 private:
@@ -52,9 +55,20 @@ private:
     QString m_dataDir;
     TimeFormat m_format;
     LocalClock m_clock;
-    std::unique_ptr<TRasDialerForm> m_connectionForm;
+    LazyWindow<TRasDialerForm> m_connectionForm;
+    // Dials through the connection window, making it first when a task is the first to ask.
+    class ConnectionOnFirstUse final : public ConnectionDialer {
+    public:
+        explicit ConnectionOnFirstUse(LazyWindow<TRasDialerForm>& form) : m_form(form) {}
+        bool AutoConnect() const override;
+        void DialConnection() override;
+
+    private:
+        LazyWindow<TRasDialerForm>& m_form;
+    };
+    ConnectionOnFirstUse m_dialer{m_connectionForm};
     std::unique_ptr<ActionRunner> m_actions;
-    std::unique_ptr<TMessageForm> m_messageForm;
+    LazyWindow<TMessageForm> m_messageForm;
     std::unique_ptr<TaskExecutor> m_executor;
 };
 

@@ -21,6 +21,7 @@
 #include "ui/editor/open_task_editor.h"
 #include "ui/lang/lang_mgr.h"
 #include "ui/main/main_form.h"
+#include "ui/modal/lazy_window.h"
 #include "ui/modal/main_message_box.h"
 #include "ui/modal/modal_host.h"
 #include "ui/shutdown/shut_down_form.h"
@@ -77,10 +78,17 @@ int RunTrayProgram(const StartUp& startUp)
         OpenTaskEditor(window, mode, editorServices);
     };
     // One auto-shutdown window for the whole run: its count goes on while it is closed.
-    TShutDownForm shutDownForm(
-        ShutDownFormServices{langMgr, modal, *startUp.services->session, clock, timeFormat});
-    services.hooks.resetAutoShutdownStatus = [&shutDownForm] { shutDownForm.ResetStatus(); };
-    services.hooks.openAutoShutdown = [&shutDownForm] { shutDownForm.Open(); };
+    // Made when first opened: until then there is no count to keep.
+    LazyWindow<TShutDownForm> shutDownForm([&] {
+        return std::make_unique<TShutDownForm>(
+            ShutDownFormServices{langMgr, modal, *startUp.services->session, clock, timeFormat});
+    });
+    services.hooks.resetAutoShutdownStatus = [&shutDownForm] {
+        if (TShutDownForm* window = shutDownForm.IfMade()) {
+            window->ResetStatus();
+        }
+    };
+    services.hooks.openAutoShutdown = [&shutDownForm] { shutDownForm.Get().Open(); };
     AdjustFormOpener adjustForms(AdjustFormServices{
         langMgr, modal, settings, *startUp.services->systemClock, SystemTimeServerFetch(), timeFormat,
         [] { return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()); }});

@@ -94,7 +94,7 @@ TEST(ConnectionDialling, AutoConnectActivatesTheChosenConnectionBeforeTheAddress
     ExecutorContext context{
         h.langMgr,        h.modal, actions, h.taskList, h.DataDir(), h.format, [&h] { return h.now; },
         h.ticks.Factory()};
-    TMessageForm messageForm(h.langMgr);
+    LazyWindow<TMessageForm> messageForm([&h] { return std::make_unique<TMessageForm>(h.langMgr); });
     TaskExecutor executor(context, messageForm);
     QSignalSpy states(&window, &TRasDialerForm::DialStateChanged);
 

@@ -61,8 +61,8 @@ protected:
     }
 
     test::ExecutorHarness h;
-    TMessageForm m_messageForm{h.langMgr};
-    TaskExecutor m_executor{h.Context(), m_messageForm};
+    LazyWindow<TMessageForm> m_messageWindow{[this] { return std::make_unique<TMessageForm>(h.langMgr); }};
+    TaskExecutor m_executor{h.Context(), m_messageWindow};
 };
 
 TEST_F(TaskExecutorTest, AShutdownTaskPowersOffBetweenStoppingTheTickAndTheRebuild)
@@ -180,8 +180,9 @@ TEST_F(TaskExecutorTest, ACountdownOpensOneReminderPerActionAndShowsTheMessageAt
                "10")},
          "12:00:00");
     EXPECT_EQ(h.Requests(), (QStringList{"[StopTick]", "[RebuildSchedule]"}));
-    EXPECT_EQ(m_messageForm.Text(), "07/05/2024 12:00:00\r\nTime to go");
-    EXPECT_TRUE(m_messageForm.isVisible());
+    ASSERT_NE(m_messageWindow.IfMade(), nullptr);
+    EXPECT_EQ(m_messageWindow.IfMade()->Text(), "07/05/2024 12:00:00\r\nTime to go");
+    EXPECT_TRUE(m_messageWindow.IfMade()->isVisible());
 
     const QList<TReminder*> reminders = m_executor.OpenReminders();
     ASSERT_EQ(reminders.size(), 3);
@@ -246,7 +247,8 @@ TEST_F(TaskExecutorTest, TwoMessagesStandNewestFirst)
           Task("12:00:01", {{ActionKind::ShowMessage, "second"}})},
          "12:00:00");
     m_executor.dodo(static_cast<int>(*PositionOfStartTime(h.build.table, "12:00:01")));
-    EXPECT_EQ(m_messageForm.MessageLabel()->text(),
+    ASSERT_NE(m_messageWindow.IfMade(), nullptr);
+    EXPECT_EQ(m_messageWindow.IfMade()->MessageLabel()->text(),
               "07/05/2024 12:00:01\nsecond\n\n07/05/2024 12:00:00\nfirst");
 }
 

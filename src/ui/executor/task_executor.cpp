@@ -11,7 +11,7 @@
 
 namespace quorvel {
 
-TaskExecutor::TaskExecutor(ExecutorContext context, TMessageForm& messageForm, QObject* parent)
+TaskExecutor::TaskExecutor(ExecutorContext context, LazyWindow<TMessageForm>& messageForm, QObject* parent)
     : QObject(parent), m_context(std::move(context)), m_messageForm(messageForm)
 {
     setObjectName(QStringLiteral("TaskExecutor"));
@@ -76,7 +76,7 @@ void TaskExecutor::Carry(const ExecutorPlan& plan)
                 m_context.schedule.StopTick();
                 break;
             case StepKind::ShowMessage:
-                m_messageForm.AddEntry(step.text);
+                m_messageForm.Get().AddEntry(step.text);
                 break;
             case StepKind::OpenReminder:
                 OpenReminder(step.reminder);

@@ -10,6 +10,7 @@
 #include "core/tasks/task_record.h"
 #include "core/time/civil_time.h"
 #include "ui/executor/executor_context.h"
+#include "ui/modal/lazy_window.h"
 
 class QWidget;
 
@@ -25,7 +26,8 @@ class TaskExecutor final : public QObject {
     Q_OBJECT
 
 public:
-    TaskExecutor(ExecutorContext context, TMessageForm& messageForm, QObject* parent = nullptr);
+    // The message window is made when the first message comes.
+    TaskExecutor(ExecutorContext context, LazyWindow<TMessageForm>& messageForm, QObject* parent = nullptr);
     ~TaskExecutor() override;
 
     // The task at 1-based `row` of the ScheduleTable has fallen due: stop the tick, carry out its
@@ -59,7 +61,7 @@ private:
     void UpdateRemindersHint();
 
     ExecutorContext m_context;
-    TMessageForm& m_messageForm;
+    LazyWindow<TMessageForm>& m_messageForm;
     QList<QPointer<TReminder>> m_reminders;
     QString m_remindersHint;
 };
