@@ -109,7 +109,11 @@ void LanguageChoiceBinder::ApplyStartupOption()
     if (m_hooks.setOptionsReady) {
         m_hooks.setOptionsReady();
     }
-    PlaceControls();
+    // A window still in the tray is placed when shown: measuring captions now would load the
+    // fonts for nothing.
+    if (m_check.window()->isVisible()) {
+        PlaceControls();
+    }
 }
 
 void LanguageChoiceBinder::PlaceControls()

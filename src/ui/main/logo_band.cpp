@@ -50,7 +50,8 @@ LogoBand::LogoBand(LogoPictures pictures, QWidget* parent) : QWidget(parent), m_
     palette.setColor(QPalette::WindowText, QColor(0xbc, 0xd6, 0xf5));
     m_tagline->setPalette(palette);
     m_tagline->setAttribute(Qt::WA_TransparentForMouseEvents);
-    PlaceTagline();
+    // Placed on the first resize, which comes before the band is first painted: measuring the font
+    // here would load the font machinery for a window that may stay in the tray all day.
 }
 
 void LogoBand::resizeEvent(QResizeEvent*)
