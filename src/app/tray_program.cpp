@@ -65,6 +65,7 @@ int RunTrayProgram(const StartUp& startUp)
     services.helpFile = HelpPagePath(programFolder);
     services.packageRemoveCommand = PackageRemoveCommand(programFolder);
     services.clockChanges = CreateClockChanges();
+    services.pagesOnFirstShow = true;
     // New, Edit, a double click in the list and the tray's New Scheduled Task open the editor.
     TaskEditorServices editorServices{langMgr, modal, *startUp.services, startUp.dataDir, timeFormat,
                                       clock,   {}};

@@ -13,13 +13,16 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "core/settings/settings_register.h"
 #include "core/settings/settings_store.h"
+#include "platform/platform_services.h"
 #include "ui/lang/language_choice_binder.h"
 #include "ui/lang/menu_mnemonics.h"
 #include "ui/main/logo_band.h"
 #include "ui/main/missed_task_options.h"
 #include "ui/main/options_page.h"
 #include "ui/main/task_list_view.h"
+#include "ui/schedule/schedule_runner.h"
 #include "ui/tray/tray_icon.h"
 
 namespace quorvel {
@@ -105,7 +108,9 @@ void TMainForm::BindLanguageChoice()
     hooks.resetShutdownStatus = [this] { RunHook(m_services.hooks.resetAutoShutdownStatus); };
     hooks.setOptionsReady = [this] { SetOptionsReady(); };
     hooks.placeOtherControls = [this] {
-        m_optionsPage->PlaceCompanions();
+        if (m_optionsPage != nullptr) {
+            m_optionsPage->PlaceCompanions();
+        }
         RunHook(m_services.hooks.placeOptionCompanions);
     };
     m_languageChoice = new LanguageChoiceBinder(LangMgr(), *LanguageMenu(), *m_languageCheck,
@@ -175,15 +180,70 @@ void TMainForm::BuildWindow()
 
     m_menus = std::make_unique<MainMenus>(*this);
 
-    auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("Panel1"));
-    auto* layout = new QVBoxLayout(central);
+    const bool pagesLater =
+        m_services.pagesOnFirstShow && m_services.settings.IsOn(settings::kStartInTray) && TrayHostThere();
+    if (pagesLater) {
+        m_optionsSheet = WhitePage("TabSheet2");
+        m_optionsSheet->setParent(this);
+        m_optionsSheet->hide();
+        BuildLanguagePair(*m_optionsSheet);
+    } else {
+        auto* central = new QWidget(this);
+        BuildPages(*central);
+    }
+    setMinimumSize(kMinimumSize);
+    resize(kClientSize);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), kClientSize);
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+
+    m_tray = new TrayIcon(QIcon(QStringLiteral(":/quorvel/quorvel.png")),
+                          QIcon(QStringLiteral(":/quorvel/quorvel_pressed.png")), this);
+    m_tray->SetMenu(m_menus->TrayMenu());
+    m_tray->SetHint(QStringLiteral("Quorvel"));
+    connect(m_tray, &TrayIcon::DefaultActionRequested, m_menus->trayMainWindow, &QAction::trigger);
+    BuildScheduleRunner();
+    ConnectCommands();
+    // The options page answers the tray item, and is made for it when it is not made yet.
+    connect(m_menus->trayRunAtStartup, &QAction::triggered, this, [this](bool checked) {
+        MakePages();
+        m_optionsPage->TrayRunAtStartupTriggered(checked);
+    });
+
+    // Runs only while the window sits in the tray: a tray host that goes away must not take the
+    // only way back to the window with it.
+    m_trayWatch = new QTimer(this);
+    m_trayWatch->setObjectName(QStringLiteral("TrayWatch"));
+    m_trayWatch->setInterval(kTrayWatchMs);
+    connect(m_trayWatch, &QTimer::timeout, this, &TMainForm::CheckTrayHost);
+    WatchTrayHostChanges();
+}
+
+void TMainForm::BuildLanguagePair(QWidget& optionsPage)
+{
+    // The language option pair stays hidden; the Tools menu's hidden Language submenu is its twin.
+    m_languageCheck = new QCheckBox(QStringLiteral("Change to other localized language"), &optionsPage);
+    m_languageCheck->setObjectName(QStringLiteral("LanCheckBox"));
+    m_languageCheck->setToolTip(QStringLiteral("Change the interface to other localized language."));
+    m_languageCheck->move(16, 200);
+    m_languageCheck->hide();
+    m_languageCombo = new QComboBox(&optionsPage);
+    m_languageCombo->setObjectName(QStringLiteral("LanComboBox"));
+    m_languageCombo->hide();
+}
+
+void TMainForm::BuildPages(QWidget& central)
+{
+    central.setObjectName(QStringLiteral("Panel1"));
+    auto* layout = new QVBoxLayout(&central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_logo = new LogoBand(LogoPictures::FromResources(), central);
+    m_logo = new LogoBand(LogoPictures::FromResources(), &central);
     layout->addWidget(m_logo);
 
-    m_pageControl = new QTabWidget(central);
+    m_pageControl = new QTabWidget(&central);
     m_pageControl->setObjectName(QStringLiteral("PageControl1"));
     layout->addWidget(m_pageControl, 1);
 
@@ -206,45 +266,41 @@ void TMainForm::BuildWindow()
     tasksLayout->addWidget(m_taskList, 1);
     m_pageControl->addTab(tasksPage, QStringLiteral("  Scheduled Tasks   "));
 
-    QWidget* optionsPage = WhitePage("TabSheet2");
-    // The language option pair stays hidden; the Tools menu's hidden Language submenu is its twin.
-    m_languageCheck = new QCheckBox(QStringLiteral("Change to other localized language"), optionsPage);
-    m_languageCheck->setObjectName(QStringLiteral("LanCheckBox"));
-    m_languageCheck->setToolTip(QStringLiteral("Change the interface to other localized language."));
-    m_languageCheck->move(16, 200);
-    m_languageCheck->hide();
-    m_languageCombo = new QComboBox(optionsPage);
-    m_languageCombo->setObjectName(QStringLiteral("LanComboBox"));
-    m_languageCombo->hide();
+    QWidget* optionsPage = m_optionsSheet;
+    if (optionsPage == nullptr) {
+        optionsPage = WhitePage("TabSheet2");
+        BuildLanguagePair(*optionsPage);
+    }
     BuildOptionsPage(*optionsPage);
     AddMissedTaskOptions(m_optionsPage->GeneralGroup(), OptionsPage::FreeRowsAt(), m_services.settings,
                          [this](const QString& message) { Tell(message); });
     m_pageControl->addTab(optionsPage, QStringLiteral("       Options        "));
 
-    setCentralWidget(central);
-    setMinimumSize(kMinimumSize);
-    resize(kClientSize);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), kClientSize);
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+    setCentralWidget(&central);
+    ConnectPageCommands();
+}
+
+void TMainForm::MakePages()
+{
+    if (PagesMade()) {
+        return;
     }
-
-    m_tray = new TrayIcon(QIcon(QStringLiteral(":/quorvel/quorvel.png")),
-                          QIcon(QStringLiteral(":/quorvel/quorvel_pressed.png")), this);
-    m_tray->SetMenu(m_menus->TrayMenu());
-    m_tray->SetHint(QStringLiteral("Quorvel"));
-    connect(m_tray, &TrayIcon::DefaultActionRequested, m_menus->trayMainWindow, &QAction::trigger);
-    BuildScheduleRunner();
-    ConnectCommands();
-
-    // Runs only while the window sits in the tray: a tray host that goes away must not take the
-    // only way back to the window with it.
-    m_trayWatch = new QTimer(this);
-    m_trayWatch->setObjectName(QStringLiteral("TrayWatch"));
-    m_trayWatch->setInterval(kTrayWatchMs);
-    connect(m_trayWatch, &QTimer::timeout, this, &TMainForm::CheckTrayHost);
-    WatchTrayHostChanges();
+    auto* central = new QWidget(this);
+    BuildPages(*central);
+    m_runner->ShowIn(*m_taskList);
+    UpdateCommandStates();
+    if (m_created) {
+        // The tray item may have changed the autostart since start-up read it.
+        m_options.runAtStartup = QString::fromStdString(m_services.platform.autostart->AutostartCommand()) ==
+                                 m_services.executablePath;
+        m_optionsPage->ShowStartupOptions(m_options);
+    }
+    FillTaskList();
+    // What the language gave the window so far reached only what was made then.
+    LanguageChanged();
+    if (m_covered) {
+        central->hide();
+    }
 }
 
 void TMainForm::WatchTrayHostChanges()

@@ -118,12 +118,16 @@ public:
     // settings; refused, the window is not shown.
     void setVisible(bool visible) override;
 
+    // The pages and what is on them; null while pagesOnFirstShow keeps them unmade (PagesMade).
     TaskListView* TaskList() const { return m_taskList; }
     const MainMenus& Menus() const { return *m_menus; }
     QTabWidget* PageControl() const { return m_pageControl; }
     QMenu* LanguageMenu() const;
     TrayIcon& Tray() const { return *m_tray; }
     OptionsPage& OptionControls() const { return *m_optionsPage; }
+    bool PagesMade() const { return m_pageControl != nullptr; }
+    // Makes the pages now if they are not made yet.
+    void MakePages();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -132,6 +136,9 @@ protected:
 
 private:
     void BuildWindow();
+    void BuildPages(QWidget& central);
+    void BuildLanguagePair(QWidget& optionsPage);
+    void ConnectPageCommands();
     void WatchTrayHostChanges();
     void BuildToolBar(QWidget& page);
     void ConnectCommands();
@@ -184,6 +191,10 @@ private:
     ScheduleRunner* m_runner = nullptr;
     QCheckBox* m_languageCheck = nullptr;
     QComboBox* m_languageCombo = nullptr;
+    // The options page, made early and alone when the other pages wait for the first show: it
+    // carries the language pair the language choice binds at start.
+    QWidget* m_optionsSheet = nullptr;
+    bool m_created = false;  // FormCreate has read the start-up options
     LanguageChoiceBinder* m_languageChoice = nullptr;
     OptionsPage* m_optionsPage = nullptr;
 

@@ -76,19 +76,10 @@ void TMainForm::ConnectCommands()
     connect(menus.trayNewTask, &QAction::triggered, this, &TMainForm::TrayNewTaskClick);
     connect(menus.trayExit, &QAction::triggered, this, &TMainForm::TrayExitClick);
 
-    for (QAction* item : {m_newBtn, menus.listNew}) {
-        connect(item, &QAction::triggered, this, &TMainForm::NewTaskClick);
-    }
-    for (QAction* item : {m_editBtn, menus.listEdit}) {
-        connect(item, &QAction::triggered, this, &TMainForm::EditTaskClick);
-    }
-    for (QAction* item : {m_delBtn, menus.listDelete}) {
-        connect(item, &QAction::triggered, this, &TMainForm::DelBtnClick);
-    }
-    for (QAction* item : {m_delAllBtn, menus.listDeleteAll}) {
-        connect(item, &QAction::triggered, this, &TMainForm::DelALLBtnClick);
-    }
-    connect(m_taskList, &QAbstractItemView::doubleClicked, this, [this] { EditTaskClick(); });
+    connect(menus.listNew, &QAction::triggered, this, &TMainForm::NewTaskClick);
+    connect(menus.listEdit, &QAction::triggered, this, &TMainForm::EditTaskClick);
+    connect(menus.listDelete, &QAction::triggered, this, &TMainForm::DelBtnClick);
+    connect(menus.listDeleteAll, &QAction::triggered, this, &TMainForm::DelALLBtnClick);
     // The Delete key in the list deletes the current task, after the same question; the list's
     // menu shows the key beside its item.
     menus.listDelete->setShortcut(QKeySequence::Delete);
@@ -106,10 +97,22 @@ void TMainForm::ConnectCommands()
     UpdateCommandStates();
 }
 
+void TMainForm::ConnectPageCommands()
+{
+    connect(m_newBtn, &QAction::triggered, this, &TMainForm::NewTaskClick);
+    connect(m_editBtn, &QAction::triggered, this, &TMainForm::EditTaskClick);
+    connect(m_delBtn, &QAction::triggered, this, &TMainForm::DelBtnClick);
+    connect(m_delAllBtn, &QAction::triggered, this, &TMainForm::DelALLBtnClick);
+    connect(m_taskList, &QAbstractItemView::doubleClicked, this, [this] { EditTaskClick(); });
+}
+
 void TMainForm::UpdateCommandStates()
 {
+    // The tool bar's buttons are null until the pages are made.
     for (QAction* item : {m_newBtn, m_menus->listNew, m_menus->trayNewTask}) {
-        item->setEnabled(bool(m_services.hooks.openTaskEditor));
+        if (item != nullptr) {
+            item->setEnabled(bool(m_services.hooks.openTaskEditor));
+        }
     }
     for (QAction* item : {m_menus->autoShutdown, m_menus->trayAutoShutdown}) {
         item->setEnabled(bool(m_services.hooks.openAutoShutdown));
@@ -128,10 +131,14 @@ void TMainForm::UpdateTaskCommandStates()
     // Commands on tasks are offered only while there is a task for them to work on.
     const bool tasks = Schedule().HasTasks();
     for (QAction* item : {m_editBtn, m_menus->listEdit}) {
-        item->setEnabled(tasks && bool(m_services.hooks.openTaskEditor));
+        if (item != nullptr) {
+            item->setEnabled(tasks && bool(m_services.hooks.openTaskEditor));
+        }
     }
     for (QAction* item : {m_delBtn, m_delAllBtn, m_menus->listDelete, m_menus->listDeleteAll}) {
-        item->setEnabled(tasks);
+        if (item != nullptr) {
+            item->setEnabled(tasks);
+        }
     }
 }
 

@@ -104,7 +104,10 @@ void TMainForm::FormCreate()
     }
     m_options.protectSettings = store.IsOn(settings::kProtectWithPassword);
     m_options.passwordSet = !store.Read(settings::kLockPassword).empty();
-    m_optionsPage->ShowStartupOptions(m_options);
+    if (m_optionsPage != nullptr) {
+        m_optionsPage->ShowStartupOptions(m_options);
+    }
+    m_created = true;
 
     platform.langManagerStore->SetProgramFolder(QFile::encodeName(m_services.programFolder).toStdString());
 }
@@ -225,13 +228,16 @@ void TMainForm::setVisible(bool visible)
         return;  // refused: stays in the tray
     }
     m_trayWatch->stop();
+    MakePages();
     QMainWindow::setVisible(true);
 }
 
 void TMainForm::SetCovered(bool covered)
 {
     m_covered = covered;
-    centralWidget()->setVisible(!covered);
+    if (QWidget* central = centralWidget()) {
+        central->setVisible(!covered);
+    }
     menuBar()->setVisible(!covered);
 }
 
@@ -265,7 +271,9 @@ void TMainForm::BringBack(Page page)
     show();
     raise();
     activateWindow();
-    m_pageControl->setCurrentIndex(int(page));
+    if (PagesMade()) {  // not when the settings password was refused
+        m_pageControl->setCurrentIndex(int(page));
+    }
 }
 
 void TMainForm::HandOffReceived()

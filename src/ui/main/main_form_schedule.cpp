@@ -21,7 +21,10 @@ QColor InactiveTaskColour(const QColor& text, const QColor& base)
 
 void TMainForm::BuildScheduleRunner()
 {
-    m_runner = new ScheduleRunner(m_services, Lookup(), *m_taskList, this);
+    m_runner = new ScheduleRunner(m_services, Lookup(), this);
+    if (m_taskList != nullptr) {
+        m_runner->ShowIn(*m_taskList);
+    }
     connect(m_runner, &ScheduleRunner::TableChanged, this, &TMainForm::FillTaskList);
     connect(m_runner, &ScheduleRunner::TrayHintChanged, this, &TMainForm::SetTrayHint);
     connect(m_runner, &ScheduleRunner::TaskFileUnreadable, this, &TMainForm::ReportTaskFileUnreadable);
@@ -29,6 +32,11 @@ void TMainForm::BuildScheduleRunner()
 
 void TMainForm::FillTaskList()
 {
+    if (m_taskList == nullptr) {
+        // Filled when the pages are made; the menus' commands follow the tasks meanwhile.
+        UpdateTaskCommandStates();
+        return;
+    }
     TaskListModel& rows = m_taskList->Rows();
     const ScheduleTable& table = Schedule().Table();
     if (table.Empty()) {

@@ -90,6 +90,9 @@ struct MainFormServices {
     // The zone the clock's local moments are in, for dating what passed while nobody looked.
     std::shared_ptr<const LocalZone> localZone = CreateLocalZone();
     MonotonicClock monotonicMs = SteadyMilliseconds;
+    // A window that starts hidden in the tray makes its pages only when first shown: most days
+    // nobody opens it, and its controls, pictures and fonts would cost memory all day.
+    bool pagesOnFirstShow = false;
 };
 
 // What the options controls will show, read at start-up before those controls exist.

@@ -63,7 +63,6 @@ OptionsPage::OptionsPage(QWidget& page, OptionsPageHost host, QObject* parent)
     connect(m_setPassword, &QPushButton::clicked, this, &OptionsPage::OpenSetPassword);
     connect(m_logonEnabled, &QCheckBox::toggled, this, &OptionsPage::LogonToggled);
     connect(m_ok, &QPushButton::clicked, this, &OptionsPage::OkClick);
-    connect(&m_host.trayRunAtStartup, &QAction::triggered, this, &OptionsPage::TrayRunAtStartupTriggered);
 }
 
 QWidget& OptionsPage::GeneralGroup() const
@@ -140,6 +139,13 @@ void OptionsPage::PlaceCompanions()
 
 void OptionsPage::ShowStartupOptions(const StartupOptions& options)
 {
+    // Shows what is stored; a page made after start-up is ready already, and must not take this
+    // for the user's clicks.
+    const QSignalBlocker quietRun(m_runAtStartup);
+    const QSignalBlocker quietTray(m_runMinimized);
+    const QSignalBlocker quietLock(m_lockDesktop);
+    const QSignalBlocker quietProtect(m_protect);
+    const QSignalBlocker quietLogon(m_logonEnabled);
     m_runAtStartup->setChecked(options.runAtStartup);
     m_host.trayRunAtStartup.setChecked(options.runAtStartup);
     m_runMinimized->setChecked(options.runMinimized);

@@ -62,6 +62,9 @@ public:
 
     // The page's OK.
     void OkClick();
+    // The tray's Run at Windows Startup, ticked or unticked by the user: behind the settings
+    // password, then applied to the session and shown here.
+    void TrayRunAtStartupTriggered(bool checked);
 
     // The General group and where its two free rows start, for options kept elsewhere.
     QWidget& GeneralGroup() const;
@@ -71,7 +74,6 @@ private:
     void BuildGeneralGroup(QWidget& page);
     void BuildLogonGroup(QWidget& page);
     void RunAtStartupToggled(bool checked);
-    void TrayRunAtStartupTriggered(bool checked);
     void ApplyAutostart(bool on);
     void RunMinimizedToggled(bool checked);
     void LockDesktopToggled(bool checked);

@@ -27,12 +27,10 @@ constexpr const char* kCompanionProgram = "Pelmora.exe";
 
 }  // namespace
 
-ScheduleRunner::ScheduleRunner(const MainFormServices& services, const LangLookup& lang,
-                               TaskListView& taskList, QObject* parent)
+ScheduleRunner::ScheduleRunner(const MainFormServices& services, const LangLookup& lang, QObject* parent)
     : QObject(parent),
       m_services(services),
       m_lang(lang),
-      m_taskList(taskList),
       m_scheduler(QFile::encodeName(m_services.dataDir).toStdString(), m_services.timeFormat)
 {
     setObjectName(QStringLiteral("ScheduleRunner"));
@@ -247,12 +245,17 @@ std::string ScheduleRunner::TaskFileProblem() const
     return m_scheduler.LoadError();
 }
 
+void ScheduleRunner::ShowIn(TaskListView& taskList)
+{
+    m_taskList = &taskList;
+}
+
 int ScheduleRunner::CurrentRow() const
 {
-    if (!m_scheduler.HasTasks()) {
+    if (!m_scheduler.HasTasks() || m_taskList == nullptr) {
         return -1;
     }
-    return m_taskList.currentRow();
+    return m_taskList->currentRow();
 }
 
 TaskFileSaveResult ScheduleRunner::SaveTaskLines(const std::vector<std::string>& lines)
@@ -264,7 +267,9 @@ TaskFileSaveResult ScheduleRunner::SaveTaskLines(const std::vector<std::string>&
 void ScheduleRunner::SelectTaskAt(const std::string& timeText)
 {
     if (const std::optional<std::size_t> position = PositionOfStartTime(m_scheduler.Table(), timeText)) {
-        m_taskList.setCurrentRow(static_cast<int>(*position) - 1);
+        if (m_taskList != nullptr) {
+            m_taskList->setCurrentRow(static_cast<int>(*position) - 1);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <cstddef>
 #include <memory>
@@ -27,11 +28,12 @@ class ScheduleRunner final : public QObject, public TaskListHost {
     Q_OBJECT
 
 public:
-    // `lang` is the main window's section: the schedule's texts are that window's. `taskList` is
-    // the window's list, read and moved for the current task only; the window fills it. The clock
+    // `lang` is the main window's section: the schedule's texts are that window's. The clock
     // watch runs and resumes are listened for from here on.
-    ScheduleRunner(const MainFormServices& services, const LangLookup& lang, TaskListView& taskList,
-                   QObject* parent);
+    ScheduleRunner(const MainFormServices& services, const LangLookup& lang, QObject* parent);
+    // The window's list, once made: read and moved for the current task only; the window fills it.
+    // Until then no task is current.
+    void ShowIn(TaskListView& taskList);
     ~ScheduleRunner() override;
 
     // Reads task.dat anew, dates and orders the tasks, and reports the result: the task list, the
@@ -96,7 +98,7 @@ private:
 
     MainFormServices m_services;
     const LangLookup& m_lang;
-    TaskListView& m_taskList;
+    QPointer<TaskListView> m_taskList;
     QTimer* m_tick = nullptr;            // Timer1
     QTimer* m_clockWatch = nullptr;      // Timer5
     QTimer* m_keepAwakeDelay = nullptr;  // Timer12
