@@ -1,12 +1,24 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a copy of the work tree in build/pkg (dpkg-buildpackage puts its
-# results beside the source folder, and the clone's own parent may be read-only or someone
-# else's), checks it with lintian, unpacks it into a scratch root and runs the program from there.
+# Builds the Debian package from a copy of the work tree in a staging folder of the user's cache
+# (dpkg-buildpackage puts its results beside the source folder, and the clone's own parent may be
+# read-only or someone else's), moves the results to build/pkg, checks the package with lintian,
+# unpacks it into a scratch root and runs the program from there.
 # Ends with one line counting the checks that passed and failed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$root/build/pkg
-source_copy=$out/quorvel
+# The package is built in one fixed folder whichever clone runs this: the build flags name the
+# source folder, so only there does the compiler cache find the objects of the previous run.
+# One package build at a time.
+stage=${XDG_CACHE_HOME:-$HOME/.cache}/quorvel-package
+mkdir -p "$stage"
+exec 9>"$stage.lock"
+flock 9
+source_copy=$stage/quorvel
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 passed=0
 failed=0
 
@@ -26,8 +38,8 @@ finish() {
   [ "$failed" -eq 0 ]
 }
 
-rm -rf "$out"
-mkdir -p "$source_copy"
+rm -rf "$out" "${stage:?}"/*
+mkdir -p "$out" "$source_copy"
 # The work tree as it is, with changes not yet committed, without builds and git's own files.
 tar -C "$root" --exclude=./build --exclude='./build-*' --exclude=./.git --exclude='./obj-*' -cf - . |
   tar -xf - -C "$source_copy"
@@ -35,13 +47,14 @@ tar -C "$root" --exclude=./build --exclude='./build-*' --exclude=./.git --exclud
 version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
 echo "Building quorvel $version (log: $out/build.log)"
 start=$SECONDS
-if ! (cd "$source_copy" && dpkg-buildpackage -us -uc -b -j"$(nproc)") >"$out/build.log" 2>&1; then
+if ! (cd "$source_copy" && env "${launcher[@]}" dpkg-buildpackage -us -uc -b -j"$(nproc)") >"$out/build.log" 2>&1; then
   tail -n 40 "$out/build.log" >&2
   fail "dpkg-buildpackage failed"
   finish
   exit 1
 fi
 echo "Built in $((SECONDS - start)) s"
+find "$stage" -maxdepth 1 -type f -name 'quorvel*' -exec mv -t "$out" {} +
 deb=$out/quorvel_${version}_$(dpkg --print-architecture).deb
 check "no $deb" test -f "$deb" || { finish; exit 1; }
 
