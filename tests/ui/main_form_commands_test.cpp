@@ -25,6 +25,7 @@
 #include "core/settings/settings_register.h"
 #include "core/settings/settings_store.h"
 #include "core/tasks/task_file.h"
+#include "support/daily_message_task.h"
 #include "support/main_window_fixture.h"
 #include "support/ui_test_support.h"
 #include "ui/lang/lang_mgr.h"
@@ -40,26 +41,12 @@ namespace {
 const TimeFormat kFormat("%H:%M:%S", "%H:%M", "%A %d/%m/%Y", "%d/%m/%Y");
 const LocalMoment kNow{Date{2024, 5, 7}, TimeOfDay{8, 0, 0}, 0};
 
-// A daily message task; with the clock at 08:00 the list orders these by their start time.
-std::string Daily(const std::string& start, const std::string& title)
-{
-    std::vector<std::string> fields(25);
-    fields[0] = start;
-    fields[1] = "Enabled";
-    fields[2] = "l1-EveryDay";
-    fields[14] = "Show Message:hello";
-    std::string line;
-    for (const std::string& field : fields) {
-        line += field + '*';
-    }
-    return line + title;
-}
-
-const std::string kA = Daily("09:00:00", "Alpha");
-const std::string kB = Daily("10:00:00", "Bravo");
-const std::string kC = Daily("11:00:00", "Charlie");
-const std::string kD = Daily("12:00:00", "Delta");
-const std::string kEarly = Daily("08:30:00", "Early");
+// Daily message tasks; with the clock at 08:00 the list orders these by their start time.
+const std::string kA = test::DailyMessageTask("09:00:00", "Alpha");
+const std::string kB = test::DailyMessageTask("10:00:00", "Bravo");
+const std::string kC = test::DailyMessageTask("11:00:00", "Charlie");
+const std::string kD = test::DailyMessageTask("12:00:00", "Delta");
+const std::string kEarly = test::DailyMessageTask("08:30:00", "Early");
 
 bool WaitUntil(const std::function<bool()>& done)
 {

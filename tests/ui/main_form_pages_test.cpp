@@ -15,6 +15,7 @@
 #include "core/settings/settings_register.h"
 #include "core/settings/settings_store.h"
 #include "core/tasks/task_file.h"
+#include "support/daily_message_task.h"
 #include "support/main_window_fixture.h"
 #include "support/ui_test_support.h"
 #include "ui/main/main_form.h"
@@ -26,20 +27,6 @@ namespace {
 
 const TimeFormat kFormat("%H:%M:%S", "%H:%M", "%A %d/%m/%Y", "%d/%m/%Y");
 const LocalMoment kNow{Date{2024, 5, 7}, TimeOfDay{8, 0, 0}, 0};
-
-std::string DailyMessage(const std::string& start, const std::string& title)
-{
-    std::vector<std::string> fields(25);
-    fields[0] = start;
-    fields[1] = "Enabled";
-    fields[2] = "l1-EveryDay";
-    fields[14] = "Show Message:hello";
-    std::string line;
-    for (const std::string& field : fields) {
-        line += field + '*';
-    }
-    return line + title;
-}
 
 class MainFormPagesTest : public test::MainWindowFixture {
 protected:
@@ -98,8 +85,9 @@ TEST_F(MainFormPagesTest, OnlyAWindowStartingInTheTrayWaitsWithItsPages)
 TEST_F(MainFormPagesTest, TheFirstShowMakesThePagesWithTheTasksAndTheStartUpOptions)
 {
     (void)m_settings->SetSwitch(settings::kStartInTray, true);
-    ASSERT_TRUE(
-        SaveTaskFile(DataDir(), {DailyMessage("10:00:00", "Bravo"), DailyMessage("09:00:00", "Alpha")}).ok());
+    ASSERT_TRUE(SaveTaskFile(DataDir(), {test::DailyMessageTask("10:00:00", "Bravo"),
+                                         test::DailyMessageTask("09:00:00", "Alpha")})
+                    .ok());
     auto form = Make();
     form->ShowAtStart();
     ASSERT_FALSE(form->PagesMade());
