@@ -17,7 +17,9 @@ flock 9
 source_copy=$stage/quorvel
 launcher=()
 if command -v ccache >/dev/null; then
-  launcher=(CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  # debhelper gives the build a home of its own, so the cache is named by its full path.
+  launcher=(CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+    CCACHE_DIR="$(ccache -k cache_dir)")
 fi
 passed=0
 failed=0
