@@ -18,6 +18,7 @@
 #include "support/daily_message_task.h"
 #include "support/main_window_fixture.h"
 #include "support/ui_test_support.h"
+#include "ui/lang/lang_mgr.h"
 #include "ui/main/main_form.h"
 #include "ui/main/task_list_view.h"
 
@@ -42,7 +43,11 @@ protected:
 
     std::unique_ptr<TMainForm> Make(bool pagesOnFirstShow = true)
     {
-        MainFormServices services = Services();
+        return Make(m_langMgr, pagesOnFirstShow);
+    }
+    std::unique_ptr<TMainForm> Make(TLangMgr& langMgr, bool pagesOnFirstShow = true)
+    {
+        MainFormServices services = Services(langMgr);
         services.clock = [] { return kNow; };
         services.timeFormat = kFormat;
         services.trayHostPresent = [this] { return m_trayHost; };
@@ -110,6 +115,25 @@ TEST_F(MainFormPagesTest, TheFirstShowMakesThePagesWithTheTasksAndTheStartUpOpti
     EXPECT_TRUE(form->findChild<QAction*>(QStringLiteral("DelBtn"))->isEnabled());
     EXPECT_TRUE(form->findChild<QCheckBox*>(QStringLiteral("TrayCheckBox"))->isChecked());
     EXPECT_EQ(m_boxes, 0);
+}
+
+TEST_F(MainFormPagesTest, PagesMadeLaterSpeakTheWindowsLanguage)
+{
+    (void)m_settings->SetSwitch(settings::kStartInTray, true);
+    TLangMgr german(
+        LangMgrConfig{{QStringLiteral(QUORVEL_SOURCE_DIR "/lang")}, QString(), {QStringLiteral("DEU")}});
+    ASSERT_FALSE(german.CurrentFile().isEmpty());
+    auto form = Make(german);
+    form->ShowAtStart();
+    ASSERT_FALSE(form->PagesMade());
+
+    form->BringBack(TMainForm::Page::ScheduledTasks);
+
+    ASSERT_TRUE(form->PagesMade());
+    EXPECT_EQ(form->PageControl()->tabText(0), "  Geplante Aufgaben   ");
+    EXPECT_EQ(form->PageControl()->tabText(1), "       Optionen        ");
+    EXPECT_EQ(form->findChild<QCheckBox*>(QStringLiteral("TrayCheckBox"))->text(),
+              "Immer minimiert ausführen");
 }
 
 TEST_F(MainFormPagesTest, TrayRunAtStartupWorksBeforeThePagesAndOnceAfter)
