@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QMetaMethod>
 #include <QScreen>
-#include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -64,15 +63,16 @@ void TMainForm::BuildToolBar(QWidget& page)
         QIcon picture;
         QAction** action;
     };
-    // New has a picture of its own: the style's blank page is white on the white page.
+    // Pictures of our own, one family on the white page: the style's are looked up in the icon
+    // theme, which alone took a tenth of a shown start, and its blank page vanished on white.
     for (const Button& b : {Button{"NewBtn", "New", "Add a new scheduled task.",
                                    QIcon(QStringLiteral(":/quorvel/new_task.png")), &m_newBtn},
                             Button{"EditBtn", "Edit", "View and modify scheduled task",
-                                   style()->standardIcon(QStyle::SP_FileDialogDetailedView), &m_editBtn},
+                                   QIcon(QStringLiteral(":/quorvel/edit_task.png")), &m_editBtn},
                             Button{"DelBtn", "Delete", "Delete scheduled task.",
-                                   style()->standardIcon(QStyle::SP_TrashIcon), &m_delBtn},
+                                   QIcon(QStringLiteral(":/quorvel/delete_task.png")), &m_delBtn},
                             Button{"DelALLBtn", "Clear", "Delete all scheduled tasks.",
-                                   style()->standardIcon(QStyle::SP_DialogResetButton), &m_delAllBtn}}) {
+                                   QIcon(QStringLiteral(":/quorvel/clear_tasks.png")), &m_delAllBtn}}) {
         QAction* action = m_toolBar->addAction(b.picture, QString::fromLatin1(b.caption));
         action->setObjectName(QString::fromLatin1(b.name));
         action->setToolTip(QString::fromLatin1(b.hint));
