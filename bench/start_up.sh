@@ -2,15 +2,18 @@
 # Start-up of the real program with --dry-run beside the toolkit's floor (floor_tray): exec to
 # the tray icon (started hidden in the tray) and exec to the mapped main window (shown start), each
 # with 0 and 10,000 tasks, median of a few runs. Goal: a shown start with 10,000 tasks maps its
-# window in under 60 ms. Times come from polling the X server, so they are a few ms coarse.
+# window in under 60 ms. Times come from polling the X server: the window every half millisecond
+# from one process (window_map_wait, built from bench/), the tray icon with xwininfo, which is a
+# few milliseconds coarse.
 #
 #   bench/start_up.sh [path/to/quorvel] [runs, default 5]
-#   FLOOR=path/to/floor_tray overrides where the floor program is looked for.
+#   FLOOR=path/to/floor_tray and MAP_WAIT=path/to/window_map_wait override where those are looked for.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 quorvel=$(realpath "${1:-$here/../build/src/app/quorvel}")
 runs=${2:-5}
 floor=${FLOOR:-$(dirname "$quorvel")/../../bench/floor_tray}
+map_wait=${MAP_WAIT:-$(dirname "$quorvel")/../../bench/window_map_wait}
 source "$here/../tests/e2e/virtual_desktop.sh"
 export LC_ALL=C
 
@@ -44,7 +47,12 @@ time_until() {
   for _ in $(seq 3000); do
     case $what in
       icon) [ "$(icon_count)" -gt "$icons_before" ] && break ;;
-      window) xdotool search --onlyvisible --pid "$pid" --name "$window_name" >/dev/null 2>&1 && break ;;
+      window)
+        local mapped_at
+        mapped_at=$("$map_wait" "$pid" "$window_title" 30000) || { echo "ended"; return; }
+        echo $((mapped_at - started_at))
+        return
+        ;;
     esac
     kill -0 "$pid" 2>/dev/null || { echo "ended"; return; }
   done
@@ -72,12 +80,12 @@ one() {
 }
 
 # The main window by its title: the tray icon is a visible window of the process too.
-window_name='^Floor$'
+window_title='Floor'
 if [ -x "$floor" ]; then
   one "floor: exec to tray icon" icon "$floor"
   one "floor: exec to mapped window" window "$floor" --show
 fi
-window_name='^Horalux  $'
+window_title='Horalux  '
 for count in 0 10000; do
   hidden=$work/hidden-$count
   shown=$work/shown-$count
