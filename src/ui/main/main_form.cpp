@@ -289,12 +289,10 @@ void TMainForm::MakePages()
     BuildPages(*central);
     m_runner->ShowIn(*m_taskList);
     UpdateCommandStates();
-    if (m_created) {
-        // The tray item may have changed the autostart since start-up read it.
-        m_options.runAtStartup = QString::fromStdString(m_services.platform.autostart->AutostartCommand()) ==
-                                 m_services.executablePath;
-        m_optionsPage->ShowStartupOptions(m_options);
-    }
+    // Pages are made only after start-up has read the options; the tray item may have changed the
+    // autostart since.
+    m_options.runAtStartup = RunsAtStartup();
+    m_optionsPage->ShowStartupOptions(m_options);
     FillTaskList();
     // What the language gave the window so far reached only what was made then.
     LanguageChanged();

@@ -151,6 +151,7 @@ private:
     void BindLanguageChoice();
     void TrayStartUp();
     void FormCreate();
+    bool RunsAtStartup() const;
     void FormShow();
     void FirstShowPowerTest();
     void StartPowerOnTest();
@@ -194,7 +195,6 @@ private:
     // The options page, made early and alone when the other pages wait for the first show: it
     // carries the language pair the language choice binds at start.
     QWidget* m_optionsSheet = nullptr;
-    bool m_created = false;  // FormCreate has read the start-up options
     LanguageChoiceBinder* m_languageChoice = nullptr;
     OptionsPage* m_optionsPage = nullptr;
 

@@ -43,6 +43,13 @@ void TMainForm::TrayStartUp()
     m_startsHidden = m_options.runMinimized;
 }
 
+bool TMainForm::RunsAtStartup() const
+{
+    // Only an entry that starts exactly this executable counts.
+    return QString::fromStdString(m_services.platform.autostart->AutostartCommand()) ==
+           m_services.executablePath;
+}
+
 void TMainForm::ShowAtStart()
 {
     if (m_startsHidden) {
@@ -84,8 +91,7 @@ void TMainForm::FormCreate()
     const AutoLogonSettings autoLogon = platform.autoLogon->ReadAutoLogon();
     platform.powerPolicy->ApplyResumePasswordPolicy(autoLogon.enabled);
 
-    m_options.runAtStartup =
-        QString::fromStdString(platform.autostart->AutostartCommand()) == m_services.executablePath;
+    m_options.runAtStartup = RunsAtStartup();
     m_menus->trayRunAtStartup->setChecked(m_options.runAtStartup);
 
     m_options.autoLogonEnabled = autoLogon.enabled;
@@ -107,7 +113,6 @@ void TMainForm::FormCreate()
     if (m_optionsPage != nullptr) {
         m_optionsPage->ShowStartupOptions(m_options);
     }
-    m_created = true;
 
     platform.langManagerStore->SetProgramFolder(QFile::encodeName(m_services.programFolder).toStdString());
 }
